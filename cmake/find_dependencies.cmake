@@ -1,0 +1,17 @@
+find_package(Threads REQUIRED)
+find_package(GTest REQUIRED)
+
+find_package(EXPAT REQUIRED)
+target_compile_definitions(EXPAT::EXPAT INTERFACE XML_STATIC)
+
+# A Boost.Filesystem built from its sources alone comes without a package file.
+set(Boost_NO_BOOST_CMAKE ON)
+set(Boost_USE_STATIC_LIBS ON)
+find_package(Boost 1.81 REQUIRED COMPONENTS filesystem)
+target_link_libraries(Boost::filesystem INTERFACE $<$<PLATFORM_ID:Windows>:bcrypt>)
+
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+add_library(asio::asio INTERFACE IMPORTED)
+target_include_directories(asio::asio INTERFACE ${ASIO_INCLUDE_DIR})
+target_compile_definitions(asio::asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+target_link_libraries(asio::asio INTERFACE "$<$<PLATFORM_ID:Windows>:ws2_32;mswsock>")

@@ -1,0 +1,14 @@
+// KV_API marks the class interface of the foundation and XML libraries, which the DLL exports.
+// A class template has KV_TEMPLATE_API on each member instead: GCC ignores a mark on the class.
+#pragma once
+
+#if !defined(_WIN32)
+#define KV_API
+#define KV_TEMPLATE_API
+#elif defined(KV_BUILDING)
+#define KV_API __declspec(dllexport)
+#define KV_TEMPLATE_API KV_API
+#else
+#define KV_API __declspec(dllimport)
+#define KV_TEMPLATE_API
+#endif

@@ -1,0 +1,41 @@
+// Time stamps.
+#pragma once
+
+#include "foundation/export.h"
+
+#include <cstdint>
+
+namespace kvKalvoV9_9 {
+
+/// A count of microseconds; by default, the performance counter's now.
+class KV_API UMicroseconds {
+public:
+    UMicroseconds() { ReadTime(); }
+    UMicroseconds(long long count) : m_count(count) {}
+
+    UMicroseconds& ReadTime();
+    UMicroseconds& operator+=(long long microseconds);
+
+    long long GetNativeTime() const { return m_count; }
+    operator unsigned long long() { return m_count; }
+    operator double() const { return MicroSeconds(); }
+
+    double MicroSeconds() const { return static_cast<double>(m_count); }
+    double MilliSeconds() const { return MicroSeconds() / 1000.0; }
+    double Seconds() const { return MicroSeconds() / 1'000'000.0; }
+
+private:
+    long long m_count = 0;
+};
+
+/// Microseconds since 2010-01-01 00:00:00 UTC by the system's clock, which can be set.
+KV_API std::int64_t MicrosecondsSince2010();
+
+// These two wrap every 71.6 minutes: compare differences of stamps, never stamps.
+
+/// From the performance counter; 0 where there is none.
+KV_API std::uint32_t now_microseconds();
+/// The low half of MicrosecondsSince2010(), stored and returned.
+KV_API std::uint32_t now_microseconds_utc(unsigned int& out);
+
+} // namespace kvKalvoV9_9

@@ -1,0 +1,16 @@
+// The system's clocks.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+
+namespace platform {
+
+std::int64_t PerformanceCounter();
+
+/// Ticks of the performance counter in a second.
+std::int64_t PerformanceFrequency();
+
+std::tm LocalTime();
+
+} // namespace platform
