@@ -1,0 +1,550 @@
+/* Praxitone Remote: how a mixing console drives the Praxitone plug-in rack host.
+ *
+ * This header is the whole contract of PraxitoneRemote.dll (32-bit Windows). It compiles as C and
+ * as C++. Link the import library, or load the DLL and look the functions up by their plain names:
+ *
+ *     RPXInitEx_t* init = (RPXInitEx_t*)GetProcAddress(module, "RPXInitEx");
+ *
+ * LIFE    RPXInitEx gives a handle, every other function takes it, RPXRelease ends it. Release
+ *         every handle before unloading the DLL, and call nothing here from DllMain.
+ *
+ * CALLS   Each function is marked as one of two kinds.
+ *         [command]  Returns RPX_OK once the rack host has accepted the order. The outcome comes
+ *                    later (possibly before the call returns), once, through completionProc.
+ *                    Do not expect a completion after any other result.
+ *         [getter]   Waits for the answer, and gives up with RPX_TIMEOUT after 2 s without news.
+ *                    Before it returns, completionProc gets the same result on the calling thread.
+ *                    The out parameter is written only on RPX_OK.
+ *         Either kind can answer RPX_BAD_ARGUMENT, RPX_NOT_INITIALIZED, RPX_NOT_READY,
+ *         RPX_LINK_DOWN or RPX_BUSY, and then nothing was sent; or RPX_REMOTE_CALL_FAILED or
+ *         RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
+ *         10 s at most, after any ping that is under way.
+ *
+ * THREADS Any thread may call, a callback too. One call is in flight at a time: a second one gets
+ *         RPX_BUSY instead of waiting. Callbacks run with no lock of the library held, and several
+ *         can run at once. Keep them short: the rack host's next message waits behind one, so a
+ *         getter called from a callback may time out. No exception may leave a callback.
+ *
+ * MEMORY  Texts are 8-bit and NUL-terminated. No pointer may be NULL unless a function says so,
+ *         and none is kept after the call. A text field that the library fills is cut to fit,
+ *         terminated and zero-padded.
+ *
+ * WARNING A record's count is what the rack host reported. IT CAN EXCEED THE ARRAY: limit it to
+ *         the array's RPX_MAX_... before you loop.
+ */
+#ifndef RPX_H
+#define RPX_H
+
+#include <stddef.h>
+
+#ifdef _WIN32
+#define RPX_CALL __stdcall
+#else
+#define RPX_CALL
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define RPX_INTERFACE_VERSION 23
+
+typedef void* RPX_HANDLE;
+
+/* One byte, like a C++ bool: 0 is false. */
+typedef unsigned char RPX_BOOL;
+
+/* ---- Results ---------------------------------------------------------------------------------- */
+
+/* The rack host's outcomes also use 8, 11, 12, 18 to 28 and 36 to 40, whose meanings are its own. */
+enum RPX_RESULT {
+    RPX_OK = 0,
+    RPX_FAILED = 1, /* start-up failed, or the rack host gave a code we do not know */
+    RPX_OUT_OF_MEMORY = 2,
+    RPX_BAD_ARGUMENT = 3, /* also a handle that is not, or no longer, live */
+    RPX_REGISTRY_FAILED = 4,
+    RPX_START_FAILED = 5, /* the rack host could not start; through completionProc only */
+    RPX_EXECUTABLE_MISSING = 13,
+    RPX_TIMEOUT = 14,
+    RPX_INTERNAL_ERROR = 15,
+    RPX_SNAPSHOT_OUT_OF_RANGE = 16, /* not 0 to 999, or there is no previous or next one */
+    RPX_SNAPSHOT_NOT_LISTED = 17,   /* beyond the list, or the list could not be fetched */
+    RPX_SAME_SNAPSHOT = 29,
+    RPX_REMOTE_CALL_FAILED = 30,
+    RPX_SHUTDOWN_REFUSED = 31,
+    RPX_WRONG_MIRROR_STATE = 32, /* also when the state could not be fetched */
+    RPX_LINK_DOWN = 35,
+    RPX_NOT_READY = -1,       /* the launched rack host has not reported its start */
+    RPX_NOT_INITIALIZED = -2, /* it was shut down, or could not be started */
+    RPX_BUSY = -4,
+    RPX_RELEASE_REFUSED = -5,
+    RPX_ALREADY_INITIALIZED = -6
+};
+
+/* ---- Flags, modes and states ------------------------------------------------------------------ */
+
+enum RPX_FLAG {
+    RPX_FLAG_LAUNCH = 1,        /* start and watch the rack host on this computer; else remote mode */
+    RPX_FLAG_AUDIO_NETWORK = 2, /* be found as a node of the audio network; else by multicast */
+    RPX_FLAG_IPV6 = 4
+};
+
+/* What each mode looks like is the rack host's business; these are the values that it takes. */
+enum RPX_OPERATION_MODE { RPX_OPERATION_MODE_0 = 0, RPX_OPERATION_MODE_1 = 1 };
+enum RPX_VIEW_MODE { RPX_VIEW_MODE_1 = 1, RPX_VIEW_MODE_2 = 2, RPX_VIEW_MODE_3 = 3 };
+enum RPX_MIRRORING_MODE { RPX_MIRRORING_MODE_1 = 1, RPX_MIRRORING_MODE_2 = 2 };
+
+enum RPX_DIRECTION { RPX_PREVIOUS = 1, RPX_NEXT = 2 };
+enum RPX_GAIN_TYPE { RPX_GAIN_INPUT = 1, RPX_GAIN_OUTPUT = 2 };
+enum RPX_SESSION_EVENT {
+    RPX_SESSION_LOADED = 1,
+    RPX_SESSION_NEW = 2,
+    RPX_IMPORT_STARTED = 3,
+    RPX_IMPORT_COMPLETED = 4
+};
+enum RPX_CRASH_STATE { RPX_CRASHED = 1, RPX_RECOVERED = 2 };
+
+/* As mirrorStatusNotifyProc hears of a peer. Other values of the rack host are passed through. */
+enum RPX_MIRROR_STATUS { RPX_MIRROR_ACTIVE = 0, RPX_MIRROR_ENDED = 1, RPX_MIRROR_BROKEN = 2 };
+
+enum RPX_UNIT_STATUS {
+    RPX_UNIT_NOT_STARTED = -1, /* the rack host has not reported its start */
+    RPX_UNIT_ON = 0,
+    RPX_UNIT_OFF = 1,
+    RPX_UNIT_UNKNOWN = 3
+};
+
+enum RPX_LINK_STATUS {
+    RPX_DISCONNECTED = 0,
+    RPX_CONNECTED = 1,
+    RPX_CONNECTED_AFTER_CRASH = 2,
+    RPX_CONNECTED_AFTER_NETWORK_FAILURE = 3
+};
+
+/* ---- Records ---------------------------------------------------------------------------------- */
+
+enum {
+    RPX_NAME_SIZE = 64,
+    RPX_SHORT_NAME_SIZE = 5,
+    RPX_CHANNEL_NAME_SIZE = 32,
+    RPX_TEMPLATE_NAME_SIZE = 260,
+    RPX_PATH_SIZE = 256,
+    RPX_MACHINE_NAME_SIZE = 128,
+    RPX_ADDRESS_SIZE = 64,
+
+    RPX_MAX_RACKS = 64,
+    RPX_MAX_SHORT_NAMES = 8,
+    RPX_MAX_PRESETS = 128,
+    RPX_MAX_SESSION_TEMPLATES = 16,
+    RPX_MAX_SNAPSHOTS = 1000,
+    RPX_CONSOLE_CHANNELS = 64
+};
+
+/* Each is an RPX_UNIT_STATUS. */
+typedef struct RPX_SYSTEM_STATUS {
+    int ioBox;
+    int fgs; /* the audio network's server */
+    int audio;
+    int daw;
+} RPX_SYSTEM_STATUS;
+
+typedef struct RPX_CONNECTION_STATUS {
+    char machineName[RPX_MACHINE_NAME_SIZE];
+    char ipAddress[RPX_ADDRESS_SIZE];
+    int status; /* RPX_LINK_STATUS */
+    int port;
+    int mirroringPort;
+} RPX_CONNECTION_STATUS;
+
+/* The numbered values are the rack host's, passed through. */
+typedef struct RPX_RACK_INFO {
+    int index;
+    char name[RPX_NAME_SIZE];
+    int startingInputChannel;
+    int value1;
+    int value3;
+    int value6;
+    int value2;
+    int value4;
+} RPX_RACK_INFO;
+
+/* An older rack host leaves the short names and the extended text empty. */
+typedef struct RPX_RACK_INFO_EX {
+    RPX_RACK_INFO rack;
+    char shortNames[RPX_MAX_SHORT_NAMES][RPX_SHORT_NAME_SIZE];
+    char extendedText[RPX_NAME_SIZE];
+} RPX_RACK_INFO_EX;
+
+/* In these two, a count above RPX_MAX_RACKS comes with no entry filled at all. */
+typedef struct RPX_RACKS_BATCH_INFO {
+    int count;
+    RPX_RACK_INFO racks[RPX_MAX_RACKS];
+} RPX_RACKS_BATCH_INFO;
+
+typedef struct RPX_RACKS_BATCH_INFO_EX {
+    int count;
+    RPX_RACK_INFO_EX racks[RPX_MAX_RACKS];
+} RPX_RACKS_BATCH_INFO_EX;
+
+/* In these three, a count beyond the array comes with the first entries. */
+typedef struct RPX_PRESETS_LIST {
+    int count;
+    char names[RPX_MAX_PRESETS][RPX_NAME_SIZE];
+} RPX_PRESETS_LIST;
+
+typedef struct RPX_SESSION_TEMPLATES {
+    int count;
+    char names[RPX_MAX_SESSION_TEMPLATES][RPX_TEMPLATE_NAME_SIZE];
+} RPX_SESSION_TEMPLATES;
+
+typedef struct RPX_OCCUPIED_SNAPSHOTS {
+    int count;
+    char names[RPX_MAX_SNAPSHOTS][RPX_NAME_SIZE];
+    int indexes[RPX_MAX_SNAPSHOTS];
+} RPX_OCCUPIED_SNAPSHOTS;
+
+/* The host fills the following ones. A name that fills its field needs no terminator. */
+typedef struct RPX_SNAPSHOT_INFO {
+    int index;
+    char name[RPX_NAME_SIZE];
+} RPX_SNAPSHOT_INFO;
+
+/* Exactly `count` entries are read, so the record may end after them. */
+typedef struct RPX_SNAPSHOTS_BATCH_INFO {
+    int count;
+    RPX_SNAPSHOT_INFO snapshots[RPX_MAX_SNAPSHOTS];
+} RPX_SNAPSHOTS_BATCH_INFO;
+
+typedef struct RPX_CONSOLE_CHANNEL_NAMES {
+    char names[RPX_CONSOLE_CHANNELS][RPX_CHANNEL_NAME_SIZE];
+} RPX_CONSOLE_CHANNEL_NAMES;
+
+/* ---- Callbacks -------------------------------------------------------------------------------- */
+
+/* Any entry may be NULL. `context` is RPXInitEx's pHostContext; other pointers are good during the
+ * call. A callback runs on a thread of the library's notification server, and also on
+ *   [caller]     the thread that is inside the call, for a getter or where a function says so
+ *   [monitor]    the thread that pings the rack host, when it loses or regains the link
+ *   [watcher]    the thread that watches a launched rack host, when that crashes
+ *   [attention]  the thread that listens for the rack host while it starts or loads a session */
+typedef struct RPX_CALLBACK_TABLE {
+    /* A request, or the rack host of its own accord, is getting on. [caller] */
+    void(RPX_CALL* progressProc)(void* context, int progress);
+    /* A request has ended; or the rack host has started (RPX_OK) or not (RPX_START_FAILED). [caller] */
+    void(RPX_CALL* completionProc)(void* context, int result);
+    /* The dirty state of the session or the snapshot changed; the two flags are the rack host's. */
+    void(RPX_CALL* sessionOrSnapshotDirtyNotifyProc)(void* context, RPX_BOOL first, RPX_BOOL second);
+    /* RPX_SESSION_LOADED or RPX_SESSION_NEW. */
+    void(RPX_CALL* sessionLoadedNotifyProc)(void* context, int event);
+    /* (RPX_CRASHED, -1) before the relaunch [watcher]; (RPX_RECOVERED, the rack host's code) after. */
+    void(RPX_CALL* crashRecoveryNotifyProc)(void* context, int state, int code);
+    /* [monitor] [watcher] */
+    void(RPX_CALL* audioStatusNotifyProc)(void* context, RPX_BOOL on);
+    /* [monitor] */
+    void(RPX_CALL* ioBoxStatusNotifyProc)(void* context, RPX_BOOL on);
+    /* The value is the rack host's. */
+    void(RPX_CALL* syncStatusNotifyProc)(void* context, int status);
+    /* The audio network's server. [monitor] */
+    void(RPX_CALL* fgsStatusNotifyProc)(void* context, RPX_BOOL on);
+    /* The rack host asks the console to close. */
+    void(RPX_CALL* closeConsoleNotifyProc)(void* context);
+    /* The rack host needs the user. [attention] */
+    void(RPX_CALL* praxitoneNeedsAttentionNotifyProc)(void* context);
+    /* RPX_IMPORT_STARTED or RPX_IMPORT_COMPLETED. */
+    void(RPX_CALL* importSessionNotifyProc)(void* context, int event);
+    /* Whether the peer's session has to be transferred again. [caller] [monitor] */
+    void(RPX_CALL* sessionRequireSyncNotifyProc)(void* context, const char* peerAddress, RPX_BOOL require);
+    /* An RPX_MIRROR_STATUS. [monitor] */
+    void(RPX_CALL* mirrorStatusNotifyProc)(void* context, const char* peerAddress, int status);
+    /* [monitor] */
+    void(RPX_CALL* dawStatusNotifyProc)(void* context, RPX_BOOL on);
+    /* The racks have changed. */
+    void(RPX_CALL* racksConfigChangedNotifyProc)(void* context, RPX_RACKS_BATCH_INFO* racks);
+    /* The link has changed. The first connection is reported only when the rack host confirms it.
+     * Only with this entry set does a lost link also report IO box, server, DAW and audio as off,
+     * and an active mirror as broken. The record is the library's and may change later. [monitor] */
+    void(RPX_CALL* praxitoneConnectionStatusProc)(void* context, RPX_CONNECTION_STATUS* status);
+    /* The rack host asks for the tempo. */
+    void(RPX_CALL* tempoRequestProc)(void* context);
+    /* The racks have changed; the two numbers are the rack host's. */
+    void(RPX_CALL* racksConfigChangedNotifyExProc)(void* context, RPX_RACKS_BATCH_INFO_EX* racks, int first,
+                                                   int second);
+    /* The PressAndSpin control has a new owner. */
+    void(RPX_CALL* pressAndSpinControlOwnershipProc)(void* context, int owner);
+} RPX_CALLBACK_TABLE;
+
+/* Declares a function and, for GetProcAddress, its type: RPXRelease and RPXRelease_t. */
+#define RPX_FUNCTION(name, parameters)                                                                       \
+    typedef int RPX_CALL name##_t parameters;                                                                \
+    int RPX_CALL name parameters
+
+/* ---- Starting and ending ---------------------------------------------------------------------- */
+
+/* RPX_INTERFACE_VERSION of the DLL. At any time. */
+RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
+
+/* Starts the library and returns without waiting for the rack host.
+ *
+ * In launch mode it runs PraxitoneVLCI.exe from the host program's folder, and again after every
+ * crash; calls answer RPX_NOT_READY until completionProc has reported the start. In remote mode it
+ * connects to the address in RemotePraxitone.config and lets the rack host find it on the named
+ * adapter; calls answer RPX_LINK_DOWN until there is a link.
+ *
+ *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure
+ *   pCallbackTable           is copied
+ *   statusTimeoutInSeconds, pDefaultSessionFile, physicalMemoryThreshold, pRedirectionPath
+ *                            go to a launched rack host; the file's name may hold no double quote
+ *   pVendorId, pConsoleType, pConsoleName
+ *                            tell the rack host who we are
+ *   pDataPathForKalvo        the configuration file's folder; empty for the host program's
+ *   pNicNameForDiscovery     the adapter's description as Windows gives it, or "localhost"
+ *   flags                    RPX_FLAG bits
+ *
+ * Every text may be empty. Fails, leaving nothing running, with RPX_BAD_ARGUMENT, RPX_OUT_OF_MEMORY,
+ * RPX_REGISTRY_FAILED, RPX_EXECUTABLE_MISSING, RPX_INTERNAL_ERROR or RPX_FAILED; and with
+ * RPX_ALREADY_INITIALIZED, changing nothing, when *ppCoreHandle is live. */
+RPX_FUNCTION(RPXInitEx, (RPX_HANDLE * ppCoreHandle, const RPX_CALLBACK_TABLE* pCallbackTable,
+                         void* pHostContext, int statusTimeoutInSeconds, const char* pDefaultSessionFile,
+                         int physicalMemoryThreshold, const char* pRedirectionPath, const char* pVendorId,
+                         const char* pConsoleType, const char* pConsoleName, const char* pDataPathForKalvo,
+                         const char* pNicNameForDiscovery, int flags));
+
+/* RPXInitEx without an adapter, and with RPX_FLAG_LAUNCH as the only flag. */
+RPX_FUNCTION(RPXInit,
+             (RPX_HANDLE * ppCoreHandle, const RPX_CALLBACK_TABLE* pCallbackTable, void* pHostContext,
+              int statusTimeoutInSeconds, const char* pDefaultSessionFile, int physicalMemoryThreshold,
+              RPX_BOOL launchPraxitone, const char* pRedirectionPath, const char* pVendorId,
+              const char* pConsoleType, const char* pConsoleName, const char* pDataPathForKalvo));
+
+/* [command] Asks the rack host to end. Once that completes with anything but RPX_SHUTDOWN_REFUSED,
+ * calls answer RPX_NOT_INITIALIZED. The handle still has to be released. */
+RPX_FUNCTION(RPXShutdown, (RPX_HANDLE core));
+
+/* Ends the handle. After RPX_OK no callback runs and no thread is left. It waits for running
+ * callbacks and, after a completed shutdown, up to 10 s for a launched rack host to end.
+ *
+ * RPX_RELEASE_REFUSED leaves the handle as it was: a call is in flight, a launched rack host is
+ * running (shut it down first), the caller is inside a callback, or a callback has not returned
+ * within 5 s (does it wait for a lock that the caller holds?). */
+RPX_FUNCTION(RPXRelease, (RPX_HANDLE core));
+
+/* Reads the last reported states without asking the rack host: no completion, never RPX_BUSY.
+ * RPX_TIMEOUT, the record untouched, when the rack host has kept them locked for 2 s. */
+RPX_FUNCTION(RPXGetSystemStatus, (RPX_HANDLE core, RPX_SYSTEM_STATUS* pSystemStatus));
+
+/* ---- Sessions. A file name may not be empty. -------------------------------------------------- */
+
+/* [command] Loads by force. With an address (else NULL or empty) the file is that peer's transfer,
+ * and the completion is preceded by sessionRequireSyncNotifyProc(address, false) whatever it says. */
+RPX_FUNCTION(RPXLoadSession, (RPX_HANDLE core, const char* pFileName, const char* pTransferredFromIPAddress));
+/* [command] */
+RPX_FUNCTION(RPXLoadSessionEX, (RPX_HANDLE core, const char* pFileName, RPX_BOOL forcefully));
+/* [command] */
+RPX_FUNCTION(RPXSaveSession, (RPX_HANDLE core, const char* pFileName));
+/* [command] */
+RPX_FUNCTION(RPXNewSession, (RPX_HANDLE core, const char* pSessionTemplateName));
+/* [command] */
+RPX_FUNCTION(RPXDeleteSession, (RPX_HANDLE core, const char* pSessionName));
+/* [command] */
+RPX_FUNCTION(RPXRenameSession, (RPX_HANDLE core, const char* pSourceName, const char* pTargetName));
+/* [command] */
+RPX_FUNCTION(RPXRenameCurrentSession, (RPX_HANDLE core, const char* pTargetName));
+/* [command] */
+RPX_FUNCTION(RPXRecoverLastKnownGoodState, (RPX_HANDLE core));
+/* [getter] Fills RPX_PATH_SIZE bytes, with backslashes as separators. */
+RPX_FUNCTION(RPXGetSessionDirectoryPath, (RPX_HANDLE core, char* pSessionDirectoryPath));
+/* [getter] */
+RPX_FUNCTION(RPXGetSessionDirtyState, (RPX_HANDLE core, RPX_BOOL* pDirty));
+/* [getter] */
+RPX_FUNCTION(RPXGetListOfSessionTemplates,
+             (RPX_HANDLE core, RPX_SESSION_TEMPLATES* pAvailableSessionTemplates));
+
+/* ---- Snapshots, numbered 0 to 999 ------------------------------------------------------------- */
+
+/* [command] First waits for the list: RPX_SNAPSHOT_OUT_OF_RANGE, RPX_SNAPSHOT_NOT_LISTED. */
+RPX_FUNCTION(RPXRecallSnapshot, (RPX_HANDLE core, int snapshotNumber));
+/* [command] First waits for the current number, then recalls its neighbour in an RPX_DIRECTION.
+ * RPX_SNAPSHOT_OUT_OF_RANGE when there is none, or the failure of what it waited for. */
+RPX_FUNCTION(RPXRecallPrevNextSnapshot, (RPX_HANDLE core, int snapshotRecallDirection));
+/* [command] */
+RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));
+/* [command] */
+RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
+/* [command] */
+RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
+/* [command] */
+RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
+/* [command] At least one. */
+RPX_FUNCTION(RPXDeleteSnapshot, (RPX_HANDLE core, int numberOfSnapshots, const int* pListOfSnapshotIndexes));
+/* [command] RPX_SAME_SNAPSHOT when the two are equal. */
+RPX_FUNCTION(RPXMoveSnapshot, (RPX_HANDLE core, int srcSnapshotIndex, int destSnapshotIndex));
+/* [command] */
+RPX_FUNCTION(RPXDuplicateSnapshot, (RPX_HANDLE core, int snapshotIndex));
+/* [command] */
+RPX_FUNCTION(RPXHighlightSnapshot, (RPX_HANDLE core, int snapshotIndex));
+/* [getter] Fills RPX_NAME_SIZE bytes. */
+RPX_FUNCTION(RPXGetSnapshotName, (RPX_HANDLE core, int snapshotNumber, char* pSnapshotName));
+/* [getter] */
+RPX_FUNCTION(RPXGetListOfSnapshots, (RPX_HANDLE core, RPX_OCCUPIED_SNAPSHOTS* pOccupiedSnapshots));
+/* [getter] -1 when there is no current snapshot. */
+RPX_FUNCTION(RPXGetCurrentSnapshotNumber, (RPX_HANDLE core, int* pSnapshotNumber));
+
+/* ---- Racks ------------------------------------------------------------------------------------ */
+
+/* [getter] */
+RPX_FUNCTION(RPXGetRacksInfo, (RPX_HANDLE core, RPX_RACKS_BATCH_INFO* pRacksBatchInfo));
+/* [getter] */
+RPX_FUNCTION(RPXGetRacksInfoEx, (RPX_HANDLE core, RPX_RACKS_BATCH_INFO_EX* pRacksBatchInfoEx));
+/* [getter] Fills RPX_NAME_SIZE bytes. */
+RPX_FUNCTION(RPXGetRackName, (RPX_HANDLE core, int rackIndex, char* pRackName));
+/* [command] */
+RPX_FUNCTION(RPXSetRackName, (RPX_HANDLE core, int rackIndex, const char* pRackName));
+/* [command] Any type but RPX_GAIN_INPUT means the output. */
+RPX_FUNCTION(RPXSetRackGain, (RPX_HANDLE core, int rackIndex, int rackGainType, int gainValue));
+/* [command] The states are the rack host's. The text may be NULL. */
+RPX_FUNCTION(RPXSetRackState,
+             (RPX_HANDLE core, int rackIndex, int rackState, int stateValue, const char* pCharValue));
+/* [command] */
+RPX_FUNCTION(RPXShowRack, (RPX_HANDLE core, int startingChannelIndex));
+/* [command] */
+RPX_FUNCTION(RPXNavigateRack, (RPX_HANDLE core, int direction));
+
+/* ---- Plug-ins and presets --------------------------------------------------------------------- */
+
+/* [command] */
+RPX_FUNCTION(RPXBypassPlugin, (RPX_HANDLE core, int rackIndex, int pluginIndex, RPX_BOOL bypassState));
+/* [command] */
+RPX_FUNCTION(RPXControlPluginParameter,
+             (RPX_HANDLE core, int rackIndex, int pluginIndex, const char* pluginFourCCCode,
+              const char* paramIdentifier, double paramValue));
+/* [command] */
+RPX_FUNCTION(RPXShowPlugin, (RPX_HANDLE core));
+/* [command] */
+RPX_FUNCTION(RPXNavigatePlugin, (RPX_HANDLE core, int direction));
+/* [getter] */
+RPX_FUNCTION(RPXGetListOfPresets, (RPX_HANDLE core, int rackIndex, int pluginIndex, int presetsSection,
+                                   RPX_PRESETS_LIST* pPresetsList));
+/* [command] */
+RPX_FUNCTION(RPXLoadPresetByIndex,
+             (RPX_HANDLE core, int rackIndex, int pluginIndex, int presetsSection, int presetIndex));
+
+/* ---- Modes, audio and the console's controls -------------------------------------------------- */
+
+/* [command] An RPX_OPERATION_MODE. */
+RPX_FUNCTION(RPXSetOperationMode, (RPX_HANDLE core, int operationMode));
+/* [getter] */
+RPX_FUNCTION(RPXGetOperationMode, (RPX_HANDLE core, int* pOperationMode));
+/* [command] An RPX_VIEW_MODE, by pointer. */
+RPX_FUNCTION(RPXSetViewMode, (RPX_HANDLE core, const int* viewMode));
+/* [getter] */
+RPX_FUNCTION(RPXGetViewMode, (RPX_HANDLE core, int* pViewMode));
+/* [command] */
+RPX_FUNCTION(RPXTurnAudioON, (RPX_HANDLE core));
+/* [command] */
+RPX_FUNCTION(RPXTurnAudioOFF, (RPX_HANDLE core));
+/* [command] */
+RPX_FUNCTION(RPXGiveConsoleChannelsInfo,
+             (RPX_HANDLE core, const RPX_CONSOLE_CHANNEL_NAMES* pConsoleChannelBatchInfo));
+/* [command] By any amount but 0. */
+RPX_FUNCTION(RPXChangeControllerValue, (RPX_HANDLE core, int delta));
+/* [command] False answers RPX_OK and does nothing: there is no completion. */
+RPX_FUNCTION(RPXSwitchControllerValue, (RPX_HANDLE core, RPX_BOOL value));
+/* [command] */
+RPX_FUNCTION(RPXOwnPressAndSpinControl, (RPX_HANDLE core));
+
+/* ---- Mirrors. An address may not be empty; all that take one first wait for that peer's state. - */
+
+/* [command] An RPX_MIRRORING_MODE. */
+RPX_FUNCTION(RPXSetMirroringMode, (RPX_HANDLE core, int mirrorMode));
+/* [getter] */
+RPX_FUNCTION(RPXGetMirroringMode, (RPX_HANDLE core, int* pMirroringMode));
+/* [command] Has the rack host save its session for the peer, in a file that must be named. */
+RPX_FUNCTION(RPXPrepareForSessionTransfer,
+             (RPX_HANDLE core, const char* pIPAddress, int mirroringPort, const char* pTempFileName));
+/* Waits. Marks the peer as in step and calls sessionRequireSyncNotifyProc(address, false) on this
+ * thread, even if the marking fails; in remote mode a marking also reaches completionProc.
+ * RPX_WRONG_MIRROR_STATE unless the peer is receiving a session or in step already. */
+RPX_FUNCTION(RPXSessionTransferComplete, (RPX_HANDLE core, const char* pIPAddress));
+/* [command] Starts mirroring to a peer that is in step, else RPX_WRONG_MIRROR_STATE. For one that
+ * mirrors already it completes at once, on this thread. */
+RPX_FUNCTION(RPXAddMirror, (RPX_HANDLE core, const char* pIPAddress, int port));
+/* [command] For a peer that does not mirror it completes at once, on this thread. When the peer's
+ * state cannot be fetched, that failure is the result. */
+RPX_FUNCTION(RPXRemoveMirror, (RPX_HANDLE core, const char* pIPAddress));
+
+#undef RPX_FUNCTION
+
+/* ---- The layouts are fixed: a compiler or packing that changes one stops here. ---------------- */
+
+#define RPX_SIZE(type, size) typedef char type##_size_check[sizeof(type) == (size) ? 1 : -1]
+#define RPX_OFFSET(type, field, offset)                                                                      \
+    typedef char type##_##field##_offset_check[offsetof(type, field) == (offset) ? 1 : -1]
+#define RPX_SLOT(field, slot) RPX_OFFSET(RPX_CALLBACK_TABLE, field, (slot) * sizeof(void*))
+
+RPX_SIZE(RPX_SYSTEM_STATUS, 16);
+RPX_OFFSET(RPX_SYSTEM_STATUS, fgs, 4);
+RPX_OFFSET(RPX_SYSTEM_STATUS, audio, 8);
+RPX_OFFSET(RPX_SYSTEM_STATUS, daw, 12);
+RPX_SIZE(RPX_CONNECTION_STATUS, 204);
+RPX_OFFSET(RPX_CONNECTION_STATUS, ipAddress, 128);
+RPX_OFFSET(RPX_CONNECTION_STATUS, status, 192);
+RPX_OFFSET(RPX_CONNECTION_STATUS, port, 196);
+RPX_OFFSET(RPX_CONNECTION_STATUS, mirroringPort, 200);
+RPX_SIZE(RPX_RACK_INFO, 92);
+RPX_OFFSET(RPX_RACK_INFO, name, 4);
+RPX_OFFSET(RPX_RACK_INFO, startingInputChannel, 68);
+RPX_OFFSET(RPX_RACK_INFO, value1, 72);
+RPX_OFFSET(RPX_RACK_INFO, value3, 76);
+RPX_OFFSET(RPX_RACK_INFO, value6, 80);
+RPX_OFFSET(RPX_RACK_INFO, value2, 84);
+RPX_OFFSET(RPX_RACK_INFO, value4, 88);
+RPX_SIZE(RPX_RACK_INFO_EX, 196);
+RPX_OFFSET(RPX_RACK_INFO_EX, shortNames, 92);
+RPX_OFFSET(RPX_RACK_INFO_EX, extendedText, 132);
+RPX_SIZE(RPX_RACKS_BATCH_INFO, 5892);
+RPX_OFFSET(RPX_RACKS_BATCH_INFO, racks, 4);
+RPX_SIZE(RPX_RACKS_BATCH_INFO_EX, 12548);
+RPX_OFFSET(RPX_RACKS_BATCH_INFO_EX, racks, 4);
+RPX_SIZE(RPX_PRESETS_LIST, 8196);
+RPX_OFFSET(RPX_PRESETS_LIST, names, 4);
+RPX_SIZE(RPX_SESSION_TEMPLATES, 4164);
+RPX_OFFSET(RPX_SESSION_TEMPLATES, names, 4);
+RPX_SIZE(RPX_OCCUPIED_SNAPSHOTS, 68004);
+RPX_OFFSET(RPX_OCCUPIED_SNAPSHOTS, names, 4);
+RPX_OFFSET(RPX_OCCUPIED_SNAPSHOTS, indexes, 64004);
+RPX_SIZE(RPX_SNAPSHOT_INFO, 68);
+RPX_OFFSET(RPX_SNAPSHOT_INFO, name, 4);
+RPX_SIZE(RPX_SNAPSHOTS_BATCH_INFO, 68004);
+RPX_OFFSET(RPX_SNAPSHOTS_BATCH_INFO, snapshots, 4);
+RPX_SIZE(RPX_CONSOLE_CHANNEL_NAMES, 2048);
+RPX_SIZE(RPX_CALLBACK_TABLE, 20 * sizeof(void*));
+RPX_SLOT(progressProc, 0);
+RPX_SLOT(completionProc, 1);
+RPX_SLOT(sessionOrSnapshotDirtyNotifyProc, 2);
+RPX_SLOT(sessionLoadedNotifyProc, 3);
+RPX_SLOT(crashRecoveryNotifyProc, 4);
+RPX_SLOT(audioStatusNotifyProc, 5);
+RPX_SLOT(ioBoxStatusNotifyProc, 6);
+RPX_SLOT(syncStatusNotifyProc, 7);
+RPX_SLOT(fgsStatusNotifyProc, 8);
+RPX_SLOT(closeConsoleNotifyProc, 9);
+RPX_SLOT(praxitoneNeedsAttentionNotifyProc, 10);
+RPX_SLOT(importSessionNotifyProc, 11);
+RPX_SLOT(sessionRequireSyncNotifyProc, 12);
+RPX_SLOT(mirrorStatusNotifyProc, 13);
+RPX_SLOT(dawStatusNotifyProc, 14);
+RPX_SLOT(racksConfigChangedNotifyProc, 15);
+RPX_SLOT(praxitoneConnectionStatusProc, 16);
+RPX_SLOT(tempoRequestProc, 17);
+RPX_SLOT(racksConfigChangedNotifyExProc, 18);
+RPX_SLOT(pressAndSpinControlOwnershipProc, 19);
+
+#undef RPX_SLOT
+#undef RPX_OFFSET
+#undef RPX_SIZE
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
