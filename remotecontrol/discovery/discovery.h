@@ -1,0 +1,46 @@
+#pragma once
+
+#include "foundation/threads/worker.h"
+
+#include <memory>
+#include <string>
+
+class CBroadcastingServer;
+
+namespace Voxlane {
+class RemoteVLHandler;
+}
+
+struct DiscoverySettings {
+    std::string adapterName;
+    std::string vendorId;
+    std::string consoleType;
+    std::string consoleName;
+    bool audioNetwork = false; ///< As a node of the audio network, not by multicast.
+    bool ipv6 = false;
+};
+
+/// Tells rack hosts on one adapter's network where the notification server listens.
+///
+/// Any threads may start and stop it at once. Neither throws, waits out a sleep or calls back, so
+/// the caller may hold locks of its own.
+class Discovery {
+public:
+    explicit Discovery(DiscoverySettings settings);
+    /// Ends the announcements that are under way, too.
+    ~Discovery();
+
+    /// Starts anew: waits in the background for the adapter to have an address, then answers whoever
+    /// asks. A failure leaves discovery off until the next start. The result is always false.
+    bool StartDiscovery(int notificationPort);
+
+    /// No request is taken after this. A burst of announcements that has begun runs to its end.
+    void StopDiscovery();
+
+private:
+    const DiscoverySettings m_settings;
+    std::unique_ptr<CBroadcastingServer> m_broadcastingServer;
+    std::unique_ptr<Voxlane::RemoteVLHandler> m_audioNetworkHandler;
+    kvThread::Monitor m_startStop;
+    kvThread::Worker m_thread;
+};

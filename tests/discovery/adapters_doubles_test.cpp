@@ -1,0 +1,38 @@
+#include "remotecontrol/discovery/adapters.h"
+#include "tests/doubles/adapters.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class ManyAdapters : public testing::Test {
+    void TearDown() override { doubles::SetAdapters(doubles::DefaultAdapters()); }
+};
+
+TEST_F(ManyAdapters, TheFirstMatchGivesTheIPv4AndHardwareAddresses)
+{
+    doubles::SetAdapters({.ipv4 = {{"Other", "192.0.2.1", {1}},
+                                   {"Twin", "0.0.0.0", {0x00, 0x1A, 0x2B, 0x3C, 0x4D, 0xFE}},
+                                   {"Twin", "192.0.2.3", {3}},
+                                   {"Unplugged", "0.0.0.0", {4}}}});
+
+    EXPECT_EQ(GetNICIPv4Address("Twin"), "0.0.0.0");
+    EXPECT_EQ(GetNICMACAddress("0.0.0.0"), "00:1a:2b:3c:4d:fe");
+    EXPECT_EQ(GetNICMACAddress("192.0.2.3"), "03:00:00:00:00:00");
+}
+
+TEST_F(ManyAdapters, TheLastMatchWithALinkLocalAddressGivesItsFirst)
+{
+    doubles::SetAdapters({.ipv6 = {{"Twin", false, {{"fe80::1", 1}}},
+                                   {"Twin", false, {{"2001:db8::2"}, {"fe80::2", 11}, {"fe80::3", 12}}},
+                                   {"Twin", false, {}},
+                                   {"Twin", true, {{"fe80::4", 4}}},
+                                   {"Global", false, {{"2001:db8::fe80"}}}}});
+
+    EXPECT_EQ(GetNICIPv6Address("Twin"), "fe80::2");
+    EXPECT_EQ(GetNICIPv6ScopeSuffix("Twin"), "%11");
+    EXPECT_EQ(GetNICIPv6Address("Global"), "::");
+    EXPECT_EQ(GetNICIPv6ScopeSuffix("Global"), "");
+}
+
+} // namespace
