@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+namespace platform {
+
+/// Owns a kernel handle. Windows has two values for "none"; both make an empty Handle.
+class Handle {
+public:
+    Handle() = default;
+    explicit Handle(HANDLE handle) : m_handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+
+    explicit operator bool() const { return m_handle != nullptr; }
+    HANDLE Get() const { return m_handle.get(); }
+    void Close() { m_handle.reset(); }
+
+private:
+    struct Closer {
+        void operator()(HANDLE handle) const { CloseHandle(handle); }
+    };
+    std::unique_ptr<void, Closer> m_handle;
+};
+
+} // namespace platform
