@@ -1,0 +1,151 @@
+#include "rpc/client.h"
+
+#include "rpc/message.h"
+#include "rpc/net/dialer.h"
+#include "rpc/net/inbox.h"
+
+namespace rpc {
+namespace {
+
+constexpr std::size_t longest_reply = 1 << 20;
+
+/// The versions to try again with after a server has refused ours and named its own.
+Versions step_down(Versions ours, Versions theirs)
+{
+    if (theirs.archive == 0)
+        theirs.archive = ours.archive;
+    if (theirs == ours || theirs.runtime > ours.runtime || theirs.archive > ours.archive)
+        throw Error(ErrorId::version_negotiation_failed);
+    if (theirs.runtime < oldest_runtime_version)
+        throw Error(ErrorId::version_refused, "the server is too old");
+    return theirs;
+}
+
+} // namespace
+
+class Client::Impl {
+public:
+    Impl(std::string_view binding, std::string_view address, int port)
+        : dialer(address, port), m_binding(binding)
+    {
+    }
+
+    net::Stream& connect()
+    {
+        // Between calls a sound peer is silent: anything to read is its goodbye, or belongs to no call.
+        if (net::Stream* stream = dialer.stream(); stream && m_inbox.empty() && !stream->is_readable())
+            return *stream;
+        m_inbox.clear();
+        return dialer.dial(net::Clock::now() + connect_timeout);
+    }
+
+    Reply call(int method, const Arguments& arguments)
+    {
+        const auto deadline = net::Clock::now() + call_timeout;
+        try {
+            net::Stream& stream = connect();
+            const auto attempt = [&] {
+                stream.send(encode(method, arguments), deadline);
+                return receive(stream, deadline);
+            };
+
+            Reply reply = attempt();
+            if (reply.kind == Reply::Kind::error && reply.error == ErrorId::version_refused) {
+                versions = step_down(versions, reply.versions);
+                reply = attempt();
+            }
+            if (reply.kind == Reply::Kind::error)
+                throw Error(reply.error);
+            return reply;
+        } catch (...) {
+            dialer.hang_up();
+            dialer.throw_if_cancelled();
+            throw;
+        }
+    }
+
+    net::Dialer dialer;
+    std::chrono::milliseconds connect_timeout = default_connect_timeout;
+    std::chrono::milliseconds call_timeout = default_call_timeout;
+    Versions versions;
+
+private:
+    std::string_view encode(int method, const Arguments& arguments)
+    {
+        begin_request(m_request, {.binding = m_binding, .method = method, .versions = versions});
+        Writer writer(m_request, versions.archive);
+        arguments(writer);
+        finish(m_request);
+        return m_request;
+    }
+
+    Reply receive(net::Stream& stream, net::Deadline deadline)
+    {
+        for (;;) {
+            while (m_inbox.state() == net::Inbox::State::incomplete)
+                m_inbox.received(stream.receive(m_inbox.space(), deadline));
+            if (m_inbox.state() != net::Inbox::State::complete)
+                throw Error(ErrorId::bad_reply_length);
+
+            Reply reply = read_reply(m_inbox.take());
+            if (reply.kind != Reply::Kind::error || reply.error != ErrorId::pingback)
+                return reply;
+        }
+    }
+
+    std::string m_binding;
+    std::string m_request;
+    net::Inbox m_inbox{longest_reply};
+};
+
+Client::Client(std::string_view binding, std::string_view address, int port)
+    : m_impl(std::make_unique<Impl>(binding, address, port))
+{
+}
+
+Client::~Client() = default;
+
+void Client::set_connect_timeout(std::chrono::milliseconds limit)
+{
+    m_impl->connect_timeout = limit;
+}
+
+void Client::set_call_timeout(std::chrono::milliseconds limit)
+{
+    m_impl->call_timeout = limit;
+}
+
+void Client::set_archive_version(int version)
+{
+    m_impl->versions.archive = version;
+}
+
+void Client::connect()
+{
+    m_impl->connect();
+}
+
+void Client::disconnect()
+{
+    m_impl->dialer.hang_up();
+}
+
+void Client::ping()
+{
+    invoke(ping_method);
+}
+
+void Client::cancel()
+{
+    m_impl->dialer.cancel();
+}
+
+Reader Client::exchange(int method, const Arguments& arguments)
+{
+    const Reply reply = m_impl->call(method, arguments);
+    if (reply.kind == Reply::Kind::exception)
+        throw Error(reply.error, reply.description);
+    return {reply.body, m_impl->versions.archive};
+}
+
+} // namespace rpc
