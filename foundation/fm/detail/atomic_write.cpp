@@ -1,0 +1,50 @@
+#include "foundation/fm/detail/atomic_write.h"
+
+#include "foundation/fm/detail/path_object.h"
+#include "foundation/fm/detail/transfers.h"
+#include "foundation/fm/folders.h"
+#include "foundation/fm/open_file.h"
+#include "platform/file.h"
+
+#include <boost/filesystem/operations.hpp>
+
+namespace kvKalvoV9_9::FM {
+namespace {
+
+constexpr const char* kDraftName = "~%%%%%%%%.tmp";
+
+KTErr WriteAndClose(KTOpenFileType* file, std::string_view bytes)
+{
+    KTErr error = WriteAll(file, bytes.data(), bytes.size());
+    if (error == eNoErr)
+        error = ConvertErrorWIN(platform::FlushToDisk(file));
+    CloseFile(file);
+    return error;
+}
+
+KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
+{
+    // Beside the target, because only a rename within one volume is a single step.
+    KTPathType draft{target.parent_path() / fs::unique_path(kDraftName)};
+    KTOpenFileType* file = nullptr;
+    if (const KTErr error = CreateAFile(&draft, eCreateNewOnly, eWriteOnly, file, kDefaultFileMode))
+        return error;
+
+    KTErr error = WriteAndClose(file, bytes);
+    if (error == eNoErr)
+        error = ConvertErrorWIN(platform::RenameOver(draft.path.string(), target.string()));
+    if (error != eNoErr)
+        DeleteFileSystemObject(&draft);
+    return error;
+}
+
+} // namespace
+
+KTErr WriteFileAtomically(const KCStPath& path, std::string_view bytes)
+{
+    if (!path.GetPathRef())
+        return eMemNullPointer;
+    return Guarded(eGenericErr, [&] { return ReplaceThroughDraft(path.GetPathRef()->path, bytes); });
+}
+
+} // namespace kvKalvoV9_9::FM

@@ -1,0 +1,48 @@
+// What a path reference refers to, and the file manager's barrier against exceptions.
+#pragma once
+
+#include "foundation/errors.h"
+#include "foundation/fm/types.h"
+
+#include <boost/filesystem/exception.hpp>
+#include <boost/filesystem/path.hpp>
+
+#include <string>
+
+namespace kvKalvoV9_9::FM {
+
+namespace fs = boost::filesystem;
+
+struct KTPathType {
+    fs::path path;
+};
+
+/// A new reference to the path, normalised, if it is absolute and short enough. Else `out` stays.
+KTErr NewPathRef(const fs::path& path, KTPathType*& out);
+
+/// Empty for a null reference.
+std::string NativeText(KTPathType* ref);
+std::string PosixText(KTPathType* ref);
+
+/// The operation's answer, or `fallback` if it throws.
+template <class Result, class Operation>
+Result Guarded(Result fallback, Operation operation) noexcept
+try {
+    return operation();
+} catch (...) {
+    return fallback;
+}
+
+/// The same, except that a refusal by the file system gives the code for its reason.
+template <class Operation>
+KTErr GuardedOnDisk(KTErr fallback, Operation operation) noexcept
+try {
+    return operation();
+} catch (const fs::filesystem_error& failure) {
+    const KTErr error = ConvertErrorInterprocess(failure.code().value());
+    return error != eNoErr ? error : eGenericErr;
+} catch (...) {
+    return fallback;
+}
+
+} // namespace kvKalvoV9_9::FM

@@ -1,0 +1,130 @@
+#include "foundation/fm/folders.h"
+
+#include "foundation/fm/detail/path_object.h"
+
+#include <boost/filesystem/directory.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <memory>
+#include <utility>
+
+namespace kvKalvoV9_9::FM {
+namespace {
+
+KTErr CreateWithParents(const fs::path& folder)
+{
+    if (!folder.is_absolute())
+        return eFMFileNotFound;
+    if (const fs::file_status status = fs::status(folder); fs::exists(status))
+        return fs::is_directory(status) ? eNoErr : eFMIsNotAFolder;
+    if (const KTErr error = CreateWithParents(folder.parent_path()))
+        return error;
+    // A text that ends in a separator has become "name/.", whose parent is the folder itself.
+    return folder.filename_is_dot() || fs::create_directory(folder) ? eNoErr : eFMCreateFailed;
+}
+
+template <class Remove>
+KTErr Delete(KTPathType* ref, Remove remove)
+{
+    if (!ref)
+        return eMemNullPointer;
+    return GuardedOnDisk(eFMDeleteFailed, [&] { return remove(ref->path) ? eNoErr : eFMDeleteFailed; });
+}
+
+// Unlike DoesFileExist it throws when it cannot tell, so that nothing is overwritten on a guess.
+bool Exists(KTPathType* ref)
+{
+    return ref && fs::exists(ref->path);
+}
+
+KTErr CurrentItem(const fs::directory_iterator& items, KTPathType*& item)
+{
+    return items == fs::directory_iterator() ? eFMEndOfFolder : NewPathRef(items->path(), item);
+}
+
+} // namespace
+
+KTErr CreateFolder(KTPathType* folder)
+{
+    if (!folder)
+        return eFMFileNotFound;
+    return GuardedOnDisk(eFMCreateFailed, [&] { return CreateWithParents(folder->path); });
+}
+
+KTErr CreateFolder(const KCStPath& folder)
+{
+    return CreateFolder(folder.GetPathRef());
+}
+
+KTErr DeleteFileSystemObject(KTPathType* path)
+{
+    return Delete(path, [](const fs::path& object) { return fs::remove(object); });
+}
+
+KTErr DeleteFileSystemObject(const KCStPath& path)
+{
+    return DeleteFileSystemObject(path.GetPathRef());
+}
+
+KTErr DeleteFileSystemObjectRecursively(KTPathType* path)
+{
+    return Delete(path, [](const fs::path& object) { return fs::remove_all(object) > 0; });
+}
+
+KTErr DeleteFileSystemObjectRecursively(const KCStPath& path)
+{
+    return DeleteFileSystemObjectRecursively(path.GetPathRef());
+}
+
+KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to)
+{
+    return GuardedOnDisk(eFMMoveFailed, [&] {
+        if (!Exists(from))
+            return eFMFileNotFound;
+        if (Exists(to))
+            return eFMFileAllreadyExists;
+        if (!IsValid(to))
+            return eFMIllegalPathRef;
+        fs::rename(from->path, to->path);
+        return eNoErr;
+    });
+}
+
+KTErr MoveFileSystemObject(const KCStPath& from, const KCStPath& to)
+{
+    return MoveFileSystemObject(from.GetPathRef(), to.GetPathRef());
+}
+
+KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item)
+{
+    iterator = nullptr;
+    if (!IsFolder(folder))
+        return eFMIsNotAFolder;
+    return GuardedOnDisk(eUnknownErr, [&] {
+        auto items = std::make_unique<fs::directory_iterator>(folder->path);
+        const KTErr error = CurrentItem(*items, item);
+        if (error == eNoErr)
+            iterator = items.release();
+        return error;
+    });
+}
+
+KTErr FindNextFolderItem(void*& iterator, KTPathType*& item)
+{
+    if (!iterator)
+        return eFMEndOfFolder;
+    auto& items = *static_cast<fs::directory_iterator*>(iterator);
+    const KTErr error = GuardedOnDisk(eUnknownErr, [&] { return CurrentItem(++items, item); });
+    // A step that fails ends the iteration too.
+    if (items == fs::directory_iterator())
+        DisposeFolderIterator(iterator);
+    return error;
+}
+
+KTErr DisposeFolderIterator(void*& iterator)
+{
+    delete static_cast<fs::directory_iterator*>(std::exchange(iterator, nullptr));
+    return eNoErr;
+}
+
+} // namespace kvKalvoV9_9::FM

@@ -1,0 +1,29 @@
+// Creating, deleting, moving and listing what is in the file system.
+#pragma once
+
+#include "foundation/fm/path.h"
+
+namespace kvKalvoV9_9::FM {
+
+/// With every missing parent. A folder that exists already is fine.
+KV_API KTErr CreateFolder(KTPathType* folder);
+KV_API KTErr CreateFolder(const KCStPath& folder);
+
+/// A file or an empty folder. eFMDeleteFailed when there is nothing to delete.
+KV_API KTErr DeleteFileSystemObject(KTPathType* path);
+KV_API KTErr DeleteFileSystemObject(const KCStPath& path);
+KV_API KTErr DeleteFileSystemObjectRecursively(KTPathType* path);
+KV_API KTErr DeleteFileSystemObjectRecursively(const KCStPath& path);
+
+/// eFMFileAllreadyExists when there is something at `to`.
+KV_API KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to);
+KV_API KTErr MoveFileSystemObject(const KCStPath& from, const KCStPath& to);
+
+// A folder's items, without "." and "..". Each item is a new reference. eFMEndOfFolder ends the
+// iteration, which is then released and null.
+
+KV_API KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item);
+KV_API KTErr FindNextFolderItem(void*& iterator, KTPathType*& item);
+KV_API KTErr DisposeFolderIterator(void*& iterator);
+
+} // namespace kvKalvoV9_9::FM

@@ -1,0 +1,93 @@
+#include "foundation/fm/path_ref.h"
+
+#include "foundation/fm/detail/path_object.h"
+#include "platform/file.h"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <cstring>
+#include <utility>
+
+namespace kvKalvoV9_9::FM {
+namespace {
+
+KTErr Settle(fs::path& path)
+{
+    path = path.lexically_normal();
+    if (!path.is_absolute())
+        return eFMIncompletePath;
+    return path.string().size() > kMaxPathLength ? eFMPathTooLong : eNoErr;
+}
+
+} // namespace
+
+KTErr NewPathRef(const fs::path& path, KTPathType*& out)
+{
+    fs::path settled = path;
+    if (const KTErr error = Settle(settled))
+        return error;
+    out = new KTPathType{std::move(settled)};
+    return eNoErr;
+}
+
+KTErr CreatePathRefFromString(const char* text, KTPathType*& out)
+{
+    out = nullptr;
+    if (text && *text == '\0')
+        return eFMPathTooShort;
+    KCPathString normalized;
+    if (const KTErr error = NormalizePathString(text, normalized))
+        return error;
+    return Guarded(eGenericErr, [&] { return NewPathRef(normalized.c_str(), out); });
+}
+
+KTErr CreatePathRef(KTPathType* base, const char* relative, KTPathType*& out)
+{
+    if (!base)
+        return eMemNullPointer;
+    if (out != base)
+        out = nullptr;
+    const KTErr error = Guarded(eGenericErr, [&] {
+        if (!out)
+            out = new KTPathType(*base);
+        if (relative)
+            out->path /= relative;
+        return Settle(out->path);
+    });
+    if (error != eNoErr)
+        DisposePathRef(out);
+    return error;
+}
+
+KTErr DisposePathRef(KTPathType*& ref)
+{
+    delete std::exchange(ref, nullptr);
+    return eNoErr;
+}
+
+bool IsValid(KTPathType* path)
+{
+    return path && path->path.is_absolute();
+}
+
+bool IsSamePath(KTPathType* a, KTPathType* b)
+{
+    return a && b && Guarded(false, [&] { return a->path == b->path; });
+}
+
+KTErr NormalizePathString(const char* text, KCPathString& out)
+{
+    if (!text)
+        return eMemNullPointer;
+    if (std::strlen(text) > kMaxPathLength)
+        return eFMPathTooLong;
+    return Guarded(eGenericErr, [&] {
+        const auto name = fs::exists(text) ? platform::LongName(text) : text;
+        if (!name)
+            return eFMPathTooLong;
+        out = name->c_str();
+        return eNoErr;
+    });
+}
+
+} // namespace kvKalvoV9_9::FM

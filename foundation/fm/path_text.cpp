@@ -1,0 +1,121 @@
+#include "foundation/fm/detail/path_object.h"
+#include "foundation/fm/path_ref.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+namespace kvKalvoV9_9::FM {
+namespace {
+
+template <class MakeText>
+const char* Fill(KCFixedStringBase& out, KTPathType* ref, MakeText makeText)
+{
+    out = ref ? Guarded(std::string(), makeText).c_str() : "";
+    return out.c_str();
+}
+
+std::vector<std::string> NamesBelowRoot(const fs::path& path)
+{
+    std::vector<std::string> names;
+    for (const fs::path& name : path.relative_path())
+        if (name != ".")
+            names.push_back(name.string());
+    return names;
+}
+
+std::string RelativeText(const fs::path& from, const fs::path& to)
+{
+    if (from.root_name() != to.root_name())
+        return to.generic_string();
+
+    const auto fromNames = NamesBelowRoot(from);
+    const auto toNames = NamesBelowRoot(to);
+    auto [up, down] = std::ranges::mismatch(fromNames, toNames);
+    std::string text;
+    for (; up != fromNames.end(); ++up)
+        text += "../";
+    for (; down != toNames.end(); ++down)
+        text += *down + (std::next(down) != toNames.end() ? "/" : "");
+    return text;
+}
+
+} // namespace
+
+const KCFixedString<15> kWindowsLongPathPrefix = R"(\\?\)";
+const KCFixedString<15> kPosixLongPathPrefix = "//?/";
+
+std::string NativeText(KTPathType* ref)
+{
+    return ref ? ref->path.string() : "";
+}
+
+std::string PosixText(KTPathType* ref)
+{
+    std::string text = ref ? '/' + ref->path.generic_string() : "";
+    std::erase(text, ':');
+    return text;
+}
+
+const char* GetPathAsString(KTPathType* path, KCPathString& out)
+{
+    return path ? GetNativePathAsString(path, out) : out.c_str();
+}
+
+const char* GetNativePathAsString(KTPathType* path, KCPathString& out)
+{
+    return Fill(out, path, [&] { return NativeText(path); });
+}
+
+const char* GetPathAsPosixString(KTPathType* path, KCPathString& out)
+{
+    // The leading slash can be one character too many, and a cut text would name another file.
+    return Fill(out, path, [&] {
+        const std::string text = PosixText(path);
+        return text.size() <= kMaxPathLength ? text : "";
+    });
+}
+
+const char* GetBase(KTPathType* path, KCNameString& out)
+{
+    return Fill(out, path, [&] { return path->path.stem().string(); });
+}
+
+const char* GetExtension(KTPathType* path, KCNameString& out)
+{
+    return Fill(out, path, [&] { return std::string(path->path.extension().string()).erase(0, 1); });
+}
+
+const char* GetLeaf(KTPathType* path, KCNameString& out)
+{
+    return Fill(out, path, [&] { return path->path.filename().generic_string(); });
+}
+
+KTErr GetRelativeDifference(KTPathType* from, KTPathType* to, KCPathString& out)
+{
+    out.clear();
+    if (!from || !to)
+        return eMemNullPointer;
+    return Guarded(eGenericErr, [&] {
+        const std::string text = RelativeText(from->path, to->path);
+        if (text.size() > kMaxPathLength)
+            return eFMPathTooLong;
+        out << text;
+        return eNoErr;
+    });
+}
+
+KTErr UnNormalizePathString(KCPathString& text)
+{
+    for (const auto* prefix : {&kWindowsLongPathPrefix, &kPosixLongPathPrefix})
+        if (text.begins_with(prefix->c_str()))
+            text.erase(0, prefix->length());
+    return eNoErr;
+}
+
+bool IsSameExtension(const char* a, const char* b)
+{
+    return KCFixedString<15>(a).case_insensitive_compare(KCFixedString<15>(b)) == 0;
+}
+
+} // namespace kvKalvoV9_9::FM

@@ -1,0 +1,76 @@
+#include "foundation/mapped_file.h"
+
+#include "foundation/fm/file.h"
+
+#include <boost/interprocess/file_mapping.hpp>
+#include <boost/interprocess/mapped_region.hpp>
+
+#include <climits>
+
+namespace kvKalvoV9_9::Utils {
+namespace {
+
+namespace ipc = boost::interprocess;
+
+template <class Operation>
+KTErr GuardedMapping(Operation operation)
+try {
+    return operation();
+} catch (const ipc::interprocess_exception& failure) {
+    const KTErr error = ConvertErrorInterprocess(failure.get_native_error());
+    return error != eNoErr ? error : eGenericErr;
+} catch (...) {
+    return eGenericErr;
+}
+
+KTErr CreateSizedFile(const FM::KCStPath& path, unsigned int size)
+{
+    const FM::KCStFileCreate file(path, FM::eCreateOrTruncate, FM::eReadWrite, FM::kDefaultFileMode);
+    return file.IsValid() ? file.SetFileSize(size) : file.GetError();
+}
+
+} // namespace
+
+struct KCStMappedMemObj::View {
+    View(const FM::KCStPath& path, ipc::mode_t mode) : file(path.GetNativePathString().c_str(), mode) {}
+
+    ipc::file_mapping file;
+    ipc::mapped_region region;
+};
+
+KCStMappedMemObj::KCStMappedMemObj() = default;
+
+KCStMappedMemObj::~KCStMappedMemObj()
+{
+    // Not a heap block: the base must not free it.
+    m_block = nullptr;
+}
+
+KTErr KCStMappedMemObj::MapExisting(const FM::KCStPath& path)
+{
+    return GuardedMapping([&] {
+        auto view = std::make_unique<View>(path, ipc::read_only);
+        const auto size = path.GetFileSize();
+        return path.IsValid() ? Show(std::move(view), size) : path.GetError();
+    });
+}
+
+KTErr KCStMappedMemObj::MapNew(const FM::KCStPath& path, unsigned int size)
+{
+    if (const KTErr error = CreateSizedFile(path, size))
+        return error;
+    return GuardedMapping([&] { return Show(std::make_unique<View>(path, ipc::read_write), size); });
+}
+
+KTErr KCStMappedMemObj::Show(std::unique_ptr<View> view, unsigned long long size)
+{
+    if (size > UINT_MAX)
+        return eFMFileSizeTooBig;
+    view->region = ipc::mapped_region(view->file, view->file.get_mode(), 0, static_cast<std::size_t>(size));
+    m_block = view->region.get_address();
+    m_size = static_cast<unsigned int>(view->region.get_size());
+    m_view = std::move(view);
+    return eNoErr;
+}
+
+} // namespace kvKalvoV9_9::Utils

@@ -1,0 +1,49 @@
+// The system's files. Names are in the ANSI code page. A call that fails leaves its outputs alone.
+#pragma once
+
+#include "platform/error.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+using FileHandle = void*;
+
+/// What Disposition::CreateNew gives where there is a file already.
+inline constexpr Error kFileExists = 80;
+
+enum class Disposition { OpenExisting, OpenOrCreate, CreateNew, CreateOrTruncate };
+
+struct OpenMode {
+    bool read = false;
+    bool write = false;
+    bool othersMayRead = false;
+    Disposition disposition = Disposition::OpenExisting;
+};
+
+enum class Origin { Beginning, Current, End };
+
+Error OpenFile(const std::string& name, OpenMode mode, FileHandle& file);
+void CloseFile(FileHandle file);
+
+Error ReadBytes(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t& done);
+Error WriteBytes(FileHandle file, const void* buffer, std::uint32_t count, std::uint32_t& done);
+
+/// Returns when all that was written is on the disk.
+Error FlushToDisk(FileHandle file);
+
+Error Seek(FileHandle file, std::int64_t offset, Origin origin, std::int64_t& position);
+Error FileSize(FileHandle file, std::uint64_t& size);
+Error EndFileAtPosition(FileHandle file);
+
+/// Within one volume, in one step, and on the disk when it returns. Replaces a file called `to`.
+Error RenameOver(const std::string& from, const std::string& to);
+
+Error IsReadOnly(const std::string& name, bool& readOnly);
+
+/// An existing object's name with its 8.3 parts written out, if that fits 260 characters.
+std::optional<std::string> LongName(const std::string& name);
+
+} // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/file.h"
+
+#include "platform/windows/last_error.h"
+
+namespace platform {
+namespace {
+
+static_assert(kFileExists == ERROR_FILE_EXISTS);
+
+// In the order of Disposition and of Origin.
+constexpr DWORD kDispositions[] = {OPEN_EXISTING, OPEN_ALWAYS, CREATE_NEW, CREATE_ALWAYS};
+constexpr DWORD kOrigins[] = {FILE_BEGIN, FILE_CURRENT, FILE_END};
+
+} // namespace
+
+Error OpenFile(const std::string& name, OpenMode mode, FileHandle& file)
+{
+    const DWORD access = (mode.read ? GENERIC_READ : 0) | (mode.write ? GENERIC_WRITE : 0);
+    const HANDLE opened =
+        CreateFileA(name.c_str(), access, mode.othersMayRead ? FILE_SHARE_READ : 0, nullptr,
+                    kDispositions[static_cast<int>(mode.disposition)], FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return LastError();
+    file = opened;
+    return kSuccess;
+}
+
+void CloseFile(FileHandle file)
+{
+    CloseHandle(file);
+}
+
+Error ReadBytes(FileHandle file, void* buffer, std::uint32_t count, std::uint32_t& done)
+{
+    DWORD read = 0;
+    if (!ReadFile(file, buffer, count, &read, nullptr))
+        return LastError();
+    done = read;
+    return kSuccess;
+}
+
+Error WriteBytes(FileHandle file, const void* buffer, std::uint32_t count, std::uint32_t& done)
+{
+    DWORD written = 0;
+    if (!WriteFile(file, buffer, count, &written, nullptr))
+        return LastError();
+    done = written;
+    return kSuccess;
+}
+
+Error FlushToDisk(FileHandle file)
+{
+    return Outcome(FlushFileBuffers(file));
+}
+
+Error Seek(FileHandle file, std::int64_t offset, Origin origin, std::int64_t& position)
+{
+    LARGE_INTEGER reached{};
+    if (!SetFilePointerEx(file, {.QuadPart = offset}, &reached, kOrigins[static_cast<int>(origin)]))
+        return LastError();
+    position = reached.QuadPart;
+    return kSuccess;
+}
+
+Error FileSize(FileHandle file, std::uint64_t& size)
+{
+    LARGE_INTEGER bytes{};
+    if (!GetFileSizeEx(file, &bytes))
+        return LastError();
+    size = bytes.QuadPart;
+    return kSuccess;
+}
+
+Error EndFileAtPosition(FileHandle file)
+{
+    return Outcome(SetEndOfFile(file));
+}
+
+Error RenameOver(const std::string& from, const std::string& to)
+{
+    return Outcome(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+}
+
+Error IsReadOnly(const std::string& name, bool& readOnly)
+{
+    const DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return LastError();
+    readOnly = attributes & FILE_ATTRIBUTE_READONLY;
+    return kSuccess;
+}
+
+std::optional<std::string> LongName(const std::string& name)
+{
+    char buffer[MAX_PATH + 1];
+    const DWORD length = GetLongPathNameA(name.c_str(), buffer, sizeof buffer);
+    if (length == 0 || length >= sizeof buffer)
+        return std::nullopt;
+    return std::string(buffer, length);
+}
+
+} // namespace platform
