@@ -76,10 +76,11 @@ std::string GetNICIPv6ScopeSuffix(const std::string& adapterName)
     return address ? '%' + FormatUnsignedLong(address->scopeId) : std::string();
 }
 
-std::string GetNICMACAddress(const std::string& ipv4Address)
+std::string GetNICMACAddress(const std::string& ipv4Address, const std::string& adapterName)
 {
     for (const auto& adapter : platform::IPv4Adapters()) {
-        if (adapter.address == ipv4Address)
+        const bool named = adapterName.empty() || SameName(adapter.description, adapterName);
+        if (named && adapter.address == ipv4Address)
             return FormatMacAddress(adapter);
     }
     return {};

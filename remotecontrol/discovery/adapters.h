@@ -19,6 +19,7 @@ std::string GetNICIPv6Address(const std::string& adapterName);
 std::string GetNICIPv6ScopeSuffix(const std::string& adapterName);
 
 /// As in "00:1a:2b:3c:4d:5e", of the first adapter whose IPv4 address this is. Empty without one.
-std::string GetNICMACAddress(const std::string& ipv4Address);
+/// All adapters without an address have kNoIPv4Address; a name, if given, tells them apart.
+std::string GetNICMACAddress(const std::string& ipv4Address, const std::string& adapterName = {});
 
 std::string FormatUnsignedLong(unsigned long number);

@@ -2,7 +2,9 @@
 
 #include "foundation/threads/worker.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CBroadcastingServer;
@@ -38,9 +40,18 @@ public:
     void StopDiscovery();
 
 private:
+    struct Addresses {
+        std::string ipv4;
+        std::string ipv6;
+    };
+
+    void DiscoveryThreadFunc(int notificationPort);
+    void InitializeRemoteVL(int notificationPort);
+    std::optional<Addresses> WaitForAddress(std::chrono::milliseconds firstStep);
+
     const DiscoverySettings m_settings;
-    std::unique_ptr<CBroadcastingServer> m_broadcastingServer;
-    std::unique_ptr<Voxlane::RemoteVLHandler> m_audioNetworkHandler;
-    kvThread::Monitor m_startStop;
+    const std::unique_ptr<CBroadcastingServer> m_broadcastingServer;
+    const std::unique_ptr<Voxlane::RemoteVLHandler> m_audioNetworkHandler; ///< May be null.
+    kvThread::Monitor m_startStop; ///< Held while m_thread is joined, so its body never takes it.
     kvThread::Worker m_thread;
 };

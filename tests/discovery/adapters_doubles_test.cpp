@@ -18,6 +18,7 @@ TEST_F(ManyAdapters, TheFirstMatchGivesTheIPv4AndHardwareAddresses)
 
     EXPECT_EQ(GetNICIPv4Address("Twin"), "0.0.0.0");
     EXPECT_EQ(GetNICMACAddress("0.0.0.0"), "00:1a:2b:3c:4d:fe");
+    EXPECT_EQ(GetNICMACAddress("0.0.0.0", "unplugged"), "04:00:00:00:00:00");
     EXPECT_EQ(GetNICMACAddress("192.0.2.3"), "03:00:00:00:00:00");
 }
 
