@@ -1,0 +1,63 @@
+// Documents that are out to exhaust the stack, the memory or the time.
+#include "tests/xml/documents.h"
+#include "xml/map_names.h"
+
+namespace kvKalvoV9_9::XML {
+namespace {
+
+// Even a call of sixteen bytes for each level would overflow the stack that Windows gives a program.
+constexpr unsigned int kDepth = 200'000;
+
+std::string Nested(unsigned int depth)
+{
+    return Repeated("<a>", depth) + "x" + Repeated("</a>", depth);
+}
+
+TEST(Hostile, ByDefaultOnly512LevelsBelowTheRootAreBuilt)
+{
+    const CXMLElement root = Parsed(Nested(1'000'000));
+    EXPECT_EQ(Outline(root), Repeated("<a>", 512) + "<a/>" + Repeated("</a>", 512));
+}
+
+TEST(Hostile, NothingRecursesThroughADeepTree)
+{
+    const std::string document = Nested(kDepth);
+    CXMLElement root;
+    CXMLTreeBuilder builder(root);
+    builder.SetParseLevel(kDepth);
+    ASSERT_EQ(Feed(builder, document), eNoErr);
+
+    CXMLElement copy;
+    copy = root;
+    EXPECT_TRUE(Outline(copy) == document);
+    EXPECT_EQ(CMapNames(&copy).Count("a"), kDepth - 1);
+}
+
+/// Each entity is `fanOut` references to the one before it, and an attribute holds the last.
+std::string EntityChain(unsigned int length, unsigned int fanOut)
+{
+    std::string document = "<!DOCTYPE a [<!ENTITY e0 'x'>";
+    for (unsigned int i = 0; i < length; ++i) {
+        const std::string reference = "&e" + std::to_string(i) + ";";
+        document += "<!ENTITY e" + std::to_string(i + 1) + " '" + Repeated(reference, fanOut) + "'>";
+    }
+    return document + "]><a k='&e" + std::to_string(length) + ";'/>";
+}
+
+TEST(Hostile, EntitiesNeitherRecurseNorMultiplyWithoutBound)
+{
+    EXPECT_EQ(Outline(Parsed(EntityChain(kDepth / 2, 1))), "<a k=\"x\"/>");
+
+    CXMLElement root;
+    CXMLTreeBuilder builder(root);
+    EXPECT_EQ(Feed(builder, EntityChain(12, 10)), -6001);
+}
+
+TEST(Hostile, AMegabyteOfAmpersandsIsWrittenAndReadBack)
+{
+    const std::string text(1'000'000, '&');
+    EXPECT_TRUE(Parsed(Written(CXMLElement("a", text.c_str()))).m_text == text);
+}
+
+} // namespace
+} // namespace kvKalvoV9_9::XML

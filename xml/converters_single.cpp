@@ -1,0 +1,43 @@
+#include "xml/converters.h"
+
+#include "xml/value_text.h"
+
+namespace kvKalvoV9_9::XML {
+
+template <class T>
+void ReadFromXML_Int(const CXMLElement* element, T& value)
+{
+    Extract(element->m_text, value);
+}
+
+template void ReadFromXML_Int(const CXMLElement*, short&);
+template void ReadFromXML_Int(const CXMLElement*, unsigned short&);
+template void ReadFromXML_Int(const CXMLElement*, int&);
+template void ReadFromXML_Int(const CXMLElement*, unsigned int&);
+
+template <class T>
+void ReadFromXML_Float(const CXMLElement* element, T& value)
+{
+    Extract(element->m_text, value);
+}
+
+template void ReadFromXML_Float(const CXMLElement*, float&);
+template void ReadFromXML_Float(const CXMLElement*, double&);
+
+void ReadFromXML_Bool(const CXMLElement* element, bool& value)
+{
+    value = element->m_text != "false" && element->m_text != "no";
+}
+
+void ReadFromXML_KCFourCC(const CXMLElement* element, KCFourCC& value)
+{
+    value = FourCCFromText(element->m_text);
+}
+
+CXMLElement* WriteToXML_KCFourCC(KCFourCC value, CXMLElement* element)
+{
+    element->m_text = '\'' + std::string(value.GetText().c_str()) + '\'';
+    return element;
+}
+
+} // namespace kvKalvoV9_9::XML

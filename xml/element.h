@@ -1,0 +1,106 @@
+#pragma once
+
+#include "foundation/fixed_string.h"
+#include "foundation/validatable.h"
+#include "xml/value_types.h"
+
+#include <iosfwd>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvKalvoV9_9::XML {
+
+/// "ID"
+extern KV_API const KCFixedString<15> kIDAttribName;
+
+/// An element and the tree below it, which may be of any depth: nothing in this library recurses.
+///
+/// The error code is the element's status: eXMLElementUninitalized without a name,
+/// eXMLElementIncomplete while a tree builder waits for its end tag, else 0.
+class KV_API CXMLElement : public KUValidatable {
+public:
+    static const unsigned int element_name_max_length = 31;
+    static const unsigned int attrib_name_max_length = 31;
+    static const unsigned int attrib_text_max_length = 255;
+
+    using Name = KCFixedString<element_name_max_length>;
+    using AttribVec = std::vector<KCFixedStringPair<attrib_name_max_length, attrib_text_max_length>>;
+    using AttribStdStringVec = std::vector<std::pair<KCFixedString<attrib_name_max_length>, std::string>>;
+    /// Such as std::dec, std::hex or std::fixed.
+    using Manipulator = std::ios_base& (*)(std::ios_base&);
+
+    CXMLElement();
+    /// The text must not be null.
+    CXMLElement(const char* name, const char* text);
+    CXMLElement(const char* name, short value, Manipulator manip);
+    CXMLElement(const char* name, unsigned short value, Manipulator manip);
+    CXMLElement(const char* name, int value, Manipulator manip);
+    CXMLElement(const char* name, unsigned int value, Manipulator manip);
+    CXMLElement(const char* name, double value, Manipulator manip);
+    /// From a text whose first byte is its length.
+    CXMLElement(const char* name, const unsigned char* counted);
+    CXMLElement(const char* name, const void* data, unsigned int size);
+    CXMLElement(const char* name, bool value);
+
+    /// Copies are deep and leave the parent link alone. The source may be part of the same tree.
+    CXMLElement(const CXMLElement& other);
+    CXMLElement& operator=(const CXMLElement& other);
+    ~CXMLElement() override;
+
+    // The tree.
+
+    /// Everything but the status and the parent link.
+    void Clear();
+    void ClearSubElements();
+    /// Replaces the children by the grandchildren.
+    void PromoteSubElements();
+    /// Takes ownership of a child that is not null and has no other owner. Sets no parent link.
+    void push_back(CXMLElement* child);
+    void push_sub_element(CXMLElement* child) { push_back(child); }
+
+    // Attributes. A name may occur twice; every lookup finds the first.
+
+    void AddAttrib(const char* name, const char* value);
+    void AddAttrib(const char* name, int value);
+    /// Replaces the value in place, or adds the attribute.
+    void SetAttrib(const char* name, const char* value);
+    void SetAttrib(const char* name, int value);
+
+    bool AttribExists(const char* name) const;
+    /// Where the value lies in the attribute string.
+    bool FindAttribValuePosition(const char* name, unsigned int& begin, unsigned int& end) const;
+    /// False, with the value unchanged, unless the first 15 characters are just a number that fits.
+    bool GetAttrib(const char* name, short& value) const;
+    bool GetAttrib(const char* name, int& value) const;
+    /// False, with the value emptied, when there is no such attribute.
+    bool GetAttrib(const char* name, std::string& value) const;
+    bool GetAttrib(const char* name, KCFixedStringBase& value) const;
+    bool GetID(int& id) const;
+    bool GetID(KCFixedStringBase& id) const;
+
+    const std::string& GetAttribString() const { return m_attribs; }
+    void GetAttribString(std::string& out) const { out = m_attribs; }
+
+    /// Replaces `out`.
+    static KTErr AttribVecToString(const AttribVec& attribs, std::string& out);
+    /// These append, and stop with eXMLAttribMissing at a record that has no end.
+    static KTErr StringToAttribVec(const std::string& attribs, AttribVec& out);
+    static KTErr StringToAttribStdStringVec(const std::string& attribs, AttribStdStringVec& out);
+
+    Name m_name;
+    /// All character data joined, in UTF-8, with nothing escaped.
+    std::string m_text;
+    bool m_isCDATA = false;
+    /// Owned.
+    std::vector<CXMLElement*> m_children;
+    /// Set only while a tree builder has the element open.
+    CXMLElement* m_parent = nullptr;
+    /// One record after another: name="value" and a carriage return, with nothing escaped.
+    std::string m_attribs;
+
+private:
+    void CopyOwnFields(const CXMLElement& other);
+};
+
+} // namespace kvKalvoV9_9::XML

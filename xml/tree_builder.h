@@ -1,0 +1,58 @@
+#pragma once
+
+#include "xml/element.h"
+
+#include <memory>
+#include <optional>
+
+namespace kvKalvoV9_9::XML {
+
+class CXMLTreeBuilderImpl;
+
+/// Fills one root element from one document, and writes that element's tree as a document.
+///
+/// Each Build call continues the document. A malformed one gives eXMLParserFailed from then on, and
+/// the tree keeps what came before the error. One that merely stops early gives 0: it shows in the
+/// root's status. A lack of memory gives eGenericErr.
+///
+/// An element's text loses the white space at its ends, and the apostrophes around four characters.
+/// Comments, processing instructions and the document's own entities are dropped. An encoding that
+/// the parser does not know is read as ISO-8859-1.
+class KV_API CXMLTreeBuilder {
+public:
+    /// Marks the root eXMLElementIncomplete, and clears nothing.
+    explicit CXMLTreeBuilder(CXMLElement& root);
+    ~CXMLTreeBuilder();
+
+    /// `done` tells whether the root has ended.
+    KTErr BuildFromBuffer(const char* buffer, unsigned int length, bool& done);
+    /// eMemNullPointer for a null buffer or fewer than four bytes.
+    KTErr BuildFromSingleBuffer(const char* buffer, unsigned int length);
+    /// Calls the idle callback after every 1024 bytes, and after the rest.
+    KTErr BuildFromSingleBufferWithIdle(const char* buffer, unsigned int length);
+    // MEMBUILD
+
+    void SetIdleCallBack(void (*idle)(void*), void* arg);
+    /// Elements deeper than this are skipped. The root is at depth 0; the default is 512.
+    void SetParseLevel(unsigned int maxDepth);
+
+    /// Appends the declaration as it was parsed, if there was one.
+    bool FormatXMLDecl(KCFixedStringBase& out) const;
+
+    // A written document has a declaration if the parsed one had, and any encoding it names is UTF-8.
+
+    /// A text that does not fit into memory leaves `out` empty.
+    void WriteToString(std::string& out) const;
+    // MEMWRITE
+
+private:
+    /// Nothing when memory runs out.
+    std::optional<std::string> DocumentText() const;
+
+    CXMLElement& m_root;
+    std::unique_ptr<CXMLTreeBuilderImpl> m_impl;
+    void (*m_idle)(void*) = nullptr;
+    void* m_idleArg = nullptr;
+};
+
+} // namespace kvKalvoV9_9::XML

@@ -1,0 +1,164 @@
+#include "xml/tree_builder_impl.h"
+
+#include "xml/attrib_records.h"
+#include "xml/white_space.h"
+
+#include <numeric>
+
+namespace kvKalvoV9_9::XML {
+namespace {
+
+constexpr std::size_t kUsualChildren = 4;
+
+template <class... Arguments>
+void Ignore(void*, Arguments...)
+{
+}
+
+int ReadAsLatin1(void*, const char*, XML_Encoding* encoding)
+{
+    *encoding = {};
+    std::iota(std::begin(encoding->map), std::end(encoding->map), 0);
+    return XML_STATUS_OK;
+}
+
+void SetAttribsFromExpat(CXMLElement& element, const char** attribs)
+{
+    if (!attribs || !attribs[0])
+        return;
+
+    std::size_t size = element.m_attribs.size();
+    for (const char** pair = attribs; pair[0] && pair[1]; pair += 2)
+        size += AttribRecord{pair[0], pair[1]}.Size();
+    element.m_attribs.reserve(size);
+
+    for (const char** pair = attribs; pair[0] && pair[1]; pair += 2)
+        element.AddAttrib(pair[0], pair[1]);
+}
+
+void TrimElementText(std::string& text)
+{
+    constexpr std::size_t quotedFourCC = 6;
+
+    std::string_view kept = Trimmed(text);
+    if (kept.size() == quotedFourCC && kept.front() == '\'' && kept.back() == '\'')
+        kept = kept.substr(1, quotedFourCC - 2);
+    if (kept.size() != text.size())
+        text = kept;
+}
+
+} // namespace
+
+CXMLTreeBuilderImpl::CXMLTreeBuilderImpl(CXMLElement& root)
+    : m_root(&root), m_parser(XML_ParserCreate(nullptr), XML_ParserFree)
+{
+    using Self = CXMLTreeBuilderImpl;
+
+    // Without memory the parser is null; expat then ignores these calls and fails every piece.
+    const XML_Parser parser = m_parser.get();
+    XML_SetUserData(parser, this);
+    XML_SetXmlDeclHandler(parser, Handler<&Self::OnDeclaration>);
+    XML_SetElementHandler(parser, Handler<&Self::OnRootStart>, Handler<&Self::OnElementEnd>);
+    XML_SetCharacterDataHandler(parser, Handler<&Self::OnCharacters>);
+    XML_SetCdataSectionHandler(parser, Handler<&Self::OnCDATAStart>, Ignore);
+    XML_SetUnknownEncodingHandler(parser, ReadAsLatin1, nullptr);
+    XML_SetProcessingInstructionHandler(parser, Ignore);
+    XML_SetUnparsedEntityDeclHandler(parser, Ignore);
+    XML_SetNotationDeclHandler(parser, Ignore);
+    // This also keeps the document's own entities out of the text.
+    XML_SetDefaultHandler(parser, Ignore);
+
+    root.SetError(eXMLElementIncomplete);
+}
+
+KTErr CXMLTreeBuilderImpl::Parse(std::string_view piece, More more)
+{
+    if (m_error != eNoErr)
+        return m_error;
+
+    // Deferring keeps a huge token from being scanned anew with every piece. But it may leave text
+    // unparsed, so it is allowed only when another piece is sure to follow.
+    XML_SetReparseDeferralEnabled(m_parser.get(), more == More::AtOnce);
+    const auto status = XML_Parse(m_parser.get(), piece.data(), static_cast<int>(piece.size()), XML_FALSE);
+    if (status != XML_STATUS_OK && m_error == eNoErr)
+        m_error = eXMLParserFailed;
+    return m_error;
+}
+
+/// Keeps exceptions out of expat's frames, and the events that follow a stop out of the tree.
+template <auto Event, class... Arguments>
+void CXMLTreeBuilderImpl::Handler(void* self, Arguments... arguments) noexcept
+{
+    auto& builder = *static_cast<CXMLTreeBuilderImpl*>(self);
+    try {
+        if (builder.m_error == eNoErr)
+            (builder.*Event)(arguments...);
+    } catch (...) {
+        builder.m_error = eGenericErr;
+        XML_StopParser(builder.m_parser.get(), XML_FALSE);
+    }
+}
+
+void CXMLTreeBuilderImpl::OnDeclaration(const char* version, const char* encoding, int)
+{
+    m_version = version;
+    m_encoding = encoding;
+}
+
+void CXMLTreeBuilderImpl::OnRootStart(const char* name, const char** attribs)
+{
+    m_root->m_name = name;
+    SetAttribsFromExpat(*m_root, attribs);
+    m_root->m_parent = nullptr;
+    m_current = m_root;
+    if (m_depth > m_maxDepth)
+        ++m_skipped;
+    XML_SetStartElementHandler(m_parser.get(), Handler<&CXMLTreeBuilderImpl::OnElementStart>);
+}
+
+void CXMLTreeBuilderImpl::OnElementStart(const char* name, const char** attribs)
+{
+    if (++m_depth > m_maxDepth || m_skipped > 0) {
+        ++m_skipped;
+        return;
+    }
+
+    m_current->m_children.reserve(kUsualChildren);
+    auto* const element = new CXMLElement(name, "");
+    m_current->push_back(element);
+    element->m_parent = std::exchange(m_current, element);
+    SetAttribsFromExpat(*element, attribs);
+}
+
+void CXMLTreeBuilderImpl::OnCharacters(const char* characters, int length)
+{
+    if (m_skipped > 0)
+        return;
+    std::string_view piece(characters, length);
+    if (m_current->m_text.empty())
+        piece = TrimmedAtStart(piece);
+    if (!piece.empty())
+        m_current->m_text += piece;
+}
+
+void CXMLTreeBuilderImpl::OnCDATAStart()
+{
+    if (m_skipped == 0)
+        m_current->m_isCDATA = true;
+}
+
+void CXMLTreeBuilderImpl::OnElementEnd(const char*)
+{
+    --m_depth;
+    if (m_skipped > 0) {
+        --m_skipped;
+        return;
+    }
+
+    m_current->SetError(eNoErr);
+    TrimElementText(m_current->m_text);
+    m_current = std::exchange(m_current->m_parent, nullptr);
+    m_done = !m_current;
+}
+
+} // namespace kvKalvoV9_9::XML

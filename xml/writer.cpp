@@ -1,0 +1,119 @@
+#include "xml/writer.h"
+
+#include "xml/escaping.h"
+
+#include <ostream>
+
+namespace kvKalvoV9_9::XML {
+namespace {
+
+class TreeWriter {
+public:
+    TreeWriter(std::ostream& os, bool checkValid, bool indent, unsigned int level)
+        : m_os(os), m_checkValid(checkValid), m_indent(indent), m_rootLevel(level)
+    {
+    }
+
+    void Write(const CXMLElement& root)
+    {
+        Begin(root);
+        while (!m_open.empty() && m_os) {
+            auto& [element, nextChild] = m_open.back();
+            if (nextChild < element->m_children.size())
+                Begin(*element->m_children[nextChild++]);
+            else
+                EndInnermost();
+        }
+        m_os.flush();
+    }
+
+private:
+    static constexpr std::size_t kBlanksPerLevel = 4;
+
+    struct OpenElement {
+        const CXMLElement* element;
+        std::size_t nextChild = 0;
+    };
+
+    /// Writes an element whole if it takes one line, and else as far as its first child.
+    void Begin(const CXMLElement& element)
+    {
+        if (m_checkValid && !element.IsValid())
+            return Put("XML not valid\n");
+
+        Put(Pad(), "<", element.m_name.c_str());
+        PutAttribs(element);
+        if (element.m_children.empty() && element.m_text.empty())
+            return Put("/>\n");
+        if (element.m_children.empty() && !element.m_isCDATA)
+            return Put(">", Escaped(element.m_text), "</", element.m_name.c_str(), ">\n");
+
+        Put(">\n");
+        m_open.push_back({&element});
+        if (element.m_text.empty())
+            return;
+        if (element.m_isCDATA)
+            PutCDATA(element.m_text);
+        else
+            Put(Escaped(element.m_text), "\n");
+    }
+
+    void EndInnermost()
+    {
+        const CXMLElement& element = *m_open.back().element;
+        m_open.pop_back();
+        Put(Pad(), "</", element.m_name.c_str(), ">\n");
+    }
+
+    void PutAttribs(const CXMLElement& element)
+    {
+        m_attribs.clear();
+        CXMLElement::StringToAttribStdStringVec(element.m_attribs, m_attribs);
+        for (auto& [name, value] : m_attribs)
+            Put(" ", name.c_str(), "=\"", Escaped(std::move(value)), "\"");
+    }
+
+    void PutCDATA(std::string text)
+    {
+        SplitCDATATerminators(text);
+        const std::string_view pad = Pad();
+        Put(pad, "<![CDATA[\n", pad, text, "\n", pad, "]]>\n");
+    }
+
+    static std::string Escaped(std::string text)
+    {
+        InsertXMLEntities(text);
+        return text;
+    }
+
+    std::string_view Pad()
+    {
+        m_pad.resize(m_indent ? (m_rootLevel + m_open.size()) * kBlanksPerLevel : 0, ' ');
+        return m_pad;
+    }
+
+    template <class... Texts>
+    void Put(const Texts&... texts)
+    {
+        for (const std::string_view text : {std::string_view(texts)...})
+            m_os.write(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+
+    std::ostream& m_os;
+    bool m_checkValid;
+    bool m_indent;
+    unsigned int m_rootLevel;
+    std::vector<OpenElement> m_open;
+    std::string m_pad;
+    CXMLElement::AttribStdStringVec m_attribs;
+};
+
+} // namespace
+
+void WriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
+                      unsigned int level)
+{
+    TreeWriter(os, checkValid, indent, level).Write(element);
+}
+
+} // namespace kvKalvoV9_9::XML
