@@ -2,14 +2,11 @@
 // A template exists for the types named above it.
 #pragma once
 
+#include "foundation/fm/path.h"
 #include "foundation/four_cc.h"
 #include "foundation/geometry.h"
 #include "xml/element.h"
 #include "xml/value_types.h"
-
-namespace kvKalvoV9_9::FM {
-class KCStPath;
-}
 
 namespace kvKalvoV9_9::XML {
 

@@ -40,4 +40,16 @@ CXMLElement* WriteToXML_KCFourCC(KCFourCC value, CXMLElement* element)
     return element;
 }
 
+void ReadFromXML_KTPathRef(const CXMLElement* element, FM::KCStPath& value)
+{
+    if (const FM::KCStPath path(element->m_text.c_str()); path.IsValid())
+        value = path;
+}
+
+CXMLElement* WriteToXML_KTPathRef(const FM::KCStPath& value, CXMLElement* element)
+{
+    element->m_text = value.GetPathString().c_str();
+    return element;
+}
+
 } // namespace kvKalvoV9_9::XML

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/fm/path.h"
+#include "foundation/memory_object.h"
 #include "xml/element.h"
 
 #include <memory>
@@ -30,7 +32,10 @@ public:
     KTErr BuildFromSingleBuffer(const char* buffer, unsigned int length);
     /// Calls the idle callback after every 1024 bytes, and after the rest.
     KTErr BuildFromSingleBufferWithIdle(const char* buffer, unsigned int length);
-    // MEMBUILD
+    /// An empty block is nothing to do; one of fewer than four bytes gives eMemNullPointer.
+    KTErr BuildFromKCStMemObj(const Utils::KCStConstMemObj& block);
+    /// eGenericErr for a file that is missing, unreadable or empty.
+    KTErr BuildFromFile(const FM::KCStPath& path);
 
     void SetIdleCallBack(void (*idle)(void*), void* arg);
     /// Elements deeper than this are skipped. The root is at depth 0; the default is 512.
@@ -41,9 +46,13 @@ public:
 
     // A written document has a declaration if the parsed one had, and any encoding it names is UTF-8.
 
-    /// A text that does not fit into memory leaves `out` empty.
+    /// A text that does not fit into memory leaves the string or the block empty.
     void WriteToString(std::string& out) const;
-    // MEMWRITE
+    void WriteToKCStMemObj(Utils::KCStMemObj& block) const;
+    /// At the file's position. This and the next give eMemOutOfMemory for such a text.
+    KTErr AppendToOpenFile(FM::KTOpenFileType* file);
+    /// Creates missing folders. Whatever fails, there is either the old file or the whole new one.
+    KTErr WriteToDataFork(const FM::KCStPath& path);
 
 private:
     /// Nothing when memory runs out.

@@ -60,8 +60,8 @@ TEST_F(Image, ImportsSystemLibrariesOnly)
 
 TEST_F(Image, ExportsTheClassInterface)
 {
-    for (const char* name :
-         {"KCFixedStringILj100000E", "KTErrName", "ThreadConditionSignal", "KURectIsE3Set"})
+    for (const char* name : {"KCFixedStringILj100000E", "KTErrName", "ThreadConditionSignal", "KURectIsE3Set",
+                             "ReadFromXML_KURectIdE", "element_name_max_length", "XML_ParserCreate"})
         EXPECT_THAT(Exports(), Contains(HasSubstr(name)));
 }
 

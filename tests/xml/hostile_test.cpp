@@ -5,7 +5,7 @@
 namespace kvKalvoV9_9::XML {
 namespace {
 
-// Even a call of sixteen bytes for each level would overflow the stack that Windows gives a program.
+// At eight bytes a level, this already overflows the stack that Windows gives a thread.
 constexpr unsigned int kDepth = 200'000;
 
 std::string Nested(unsigned int depth)

@@ -1,0 +1,152 @@
+#include "foundation/fm/file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/xml/documents.h"
+#include "xml/config_file.h"
+#include "xml/converters.h"
+#include "xml/xmlable.h"
+
+namespace kvKalvoV9_9::XML {
+namespace {
+
+class Files : public testing::Test {
+protected:
+    FM::KCStPath Path(const char* name) const { return folder.Path(name).c_str(); }
+
+    static std::string Value(KCXMLConfigFile& config, const char* key)
+    {
+        std::string value = "(none)";
+        config.GetElementText(key, value);
+        return value;
+    }
+
+    support::TempFolder folder;
+};
+
+TEST_F(Files, TheConfigurationIsWrittenByteForByte)
+{
+    KCXMLConfigFile config(Path("new/folders/RemotePraxitone.config"));
+    EXPECT_EQ(config.GetXML().m_name, "RemotePraxitone");
+    config.GetXML().m_name = "Connection";
+    config.SetElementText("LCPxIP", "first");
+    config.SetElementText("LCPXTCPPort", "5000");
+    config.SetElementText("LCPxIP", "127.0.0.1");
+
+    EXPECT_EQ(config.Write(), eNoErr);
+    EXPECT_EQ(folder.Read("new/folders/RemotePraxitone.config"), "<Connection>\n"
+                                                                 "    <LCPxIP>127.0.0.1</LCPxIP>\n"
+                                                                 "    <LCPXTCPPort>5000</LCPXTCPPort>\n"
+                                                                 "</Connection>\n");
+    EXPECT_EQ(config.GetXML().GetError(), -6006);
+}
+
+TEST_F(Files, KeysAreTheRootsFirstChildrenOfTheirName)
+{
+    folder.Write("c", "<?xml version='1.0'?><!-- by hand --><Any>\r\n<A> 1 </A><A>2</A><In><B>3</B></In>"
+                      "<C k='v'><![CDATA[4]]></C><cut");
+    KCXMLConfigFile config(Path("c"));
+    EXPECT_EQ(config.Read(), eNoErr);
+    EXPECT_EQ(config.GetXML().GetError(), -6006);
+    EXPECT_EQ(Value(config, "A") + Value(config, "B") + Value(config, "C"), "1(none)4");
+}
+
+TEST_F(Files, EveryReadRenewsTheKeys)
+{
+    KCXMLConfigFile config(Path("c"));
+    for (const auto& [document, values] : {std::pair{"<r><A>1</A><B>2</B></r>", "12"},
+                                           {"<r><A>3</A></r>", "3(none)"},
+                                           {"<r><A>4</A></wrong>", "(none)(none)"}}) {
+        folder.Write("c", document);
+        config.Read();
+        EXPECT_EQ(Value(config, "A") + Value(config, "B"), values);
+    }
+}
+
+TEST_F(Files, TheConfigurationIsWrittenOnlyWhenChangedAndSound)
+{
+    const auto afterSetting = [&](const char* document, const char* value) {
+        KCXMLConfigFile config(folder.Write("c", document).c_str());
+        const KTErr result = config.Read();
+        config.SetElementText("A", value);
+        EXPECT_EQ(config.Write(), result);
+        return folder.Read("c");
+    };
+    EXPECT_EQ(afterSetting("<r><A>1</A></r>", "1"), "<r><A>1</A></r>");
+    EXPECT_EQ(afterSetting("<r><A>1</B></r>", "2"), "<r><A>1</B></r>");
+    EXPECT_EQ(afterSetting("<r><A>1</A><B k='v'/></r>", ""), "<r>\n    <A/>\n    <B k=\"v\"/>\n</r>\n");
+}
+
+TEST_F(Files, EachFailureHasItsCode)
+{
+    const std::pair<std::string, KTErr> cases[] = {
+        {"relative.xml", -1012},
+        {folder.Path("missing"), -1002},
+        {folder.Path(), -1002},
+        {folder.Write("empty", ""), -1},
+        {folder.Write("short", "<a>"), -4003},
+        {folder.Write("junk", "junk!"), -6001},
+    };
+    for (const auto& [path, code] : cases) {
+        KCXMLFile file(path.c_str());
+        EXPECT_EQ(file.Read(), code) << path;
+        EXPECT_EQ(file.GetError(), code) << path;
+    }
+    EXPECT_EQ(KCXMLFile("relative.xml").Write(), -1012);
+    EXPECT_NE(KCXMLFile(Path("junk/below")).Write(), eNoErr);
+}
+
+TEST_F(Files, ADocumentGoesThroughBlocksAndOpenFiles)
+{
+    CXMLElement root;
+    CXMLTreeBuilder builder(root);
+    Utils::KCStMemObj block;
+    EXPECT_EQ(builder.BuildFromKCStMemObj(block), eNoErr);
+    block.Assign("<a>a long way round</a>", 23);
+    EXPECT_EQ(builder.BuildFromKCStMemObj(block), eNoErr);
+
+    root.m_text = "x";
+    builder.WriteToKCStMemObj(block);
+    EXPECT_EQ(std::string(static_cast<char*>(block.GetPtr()), block.GetPtrSize()), "<a>x</a>\n");
+
+    EXPECT_EQ(builder.AppendToOpenFile(FM::KCStFileWrite(folder.Write("log", "old").c_str()).GetFileRef()),
+              eNoErr);
+    EXPECT_EQ(folder.Read("log"), "old<a>x</a>\n");
+    EXPECT_EQ(builder.AppendToOpenFile(FM::GetInvalidOpenFileRef()), -1026);
+}
+
+struct Settings : KCXMLable {
+    void SerializeXML(KCXMLSerializer& s) override
+    {
+        rootName = s.CurrentElement()->m_name;
+        s.element_name("Port", 0).element_content(port).element_end();
+    }
+
+    KCFixedString<31> rootName;
+    int port = 0;
+};
+
+TEST_F(Files, AnObjectIsStoredAndReadsWhateverIsThere)
+{
+    Settings written, read;
+    EXPECT_EQ(ReadKCXMLableFromFile(Path("s"), read), -1);
+    EXPECT_EQ(read.rootName, "Untitled");
+
+    written.port = 7;
+    EXPECT_EQ(WriteKCXMLableToFile(Path("s"), written, "Settings"), eNoErr);
+    EXPECT_EQ(ReadKCXMLableFromFile(Path("s"), read), eNoErr);
+    EXPECT_EQ(read.rootName, "Settings");
+    EXPECT_EQ(read.port, 7);
+}
+
+TEST_F(Files, APathReadsBackButARelativeOneIsRefused)
+{
+    CXMLElement element("e", "");
+    const CXMLElement stored = Parsed(Written(*WriteToXML_KTPathRef(Path("a & b"), &element)));
+    const CXMLElement relative("e", "relative");
+    FM::KCStPath path;
+    ReadFromXML_KTPathRef(&stored, path);
+    ReadFromXML_KTPathRef(&relative, path);
+    EXPECT_TRUE(path == Path("a & b"));
+}
+
+} // namespace
+} // namespace kvKalvoV9_9::XML

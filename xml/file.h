@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/fm/path.h"
+#include "xml/element.h"
+
+namespace kvKalvoV9_9 {
+
+/// A tree and the file it is kept in. The error is the result of the last Read or Write.
+class KV_API KCXMLFile : public KUValidatable {
+public:
+    /// Names the root after the file, without its extension. Does not touch the file.
+    explicit KCXMLFile(const FM::KCStPath& path);
+    KCXMLFile(const KCXMLFile& other);
+    KCXMLFile& operator=(const KCXMLFile& other);
+    ~KCXMLFile() override;
+
+    /// Replaces the tree, unless the path is not valid or names no file (eFMFileNotFound).
+    /// A file that stops early gives 0, with the root at eXMLElementIncomplete.
+    virtual KTErr Read();
+    /// Leaves either the old file or the whole new one, which has no declaration.
+    /// The root is at eXMLElementIncomplete afterwards.
+    virtual KTErr Write();
+
+    const FM::KCStPath& GetFilePath() const { return m_path; }
+    XML::CXMLElement& GetXML() { return m_root; }
+
+protected:
+    KCXMLFile();
+
+    FM::KCStPath m_path;
+    XML::CXMLElement m_root;
+};
+
+namespace XML {
+
+class KCXMLable;
+
+/// The object reads whatever was built, also after a failure.
+KV_API KTErr ReadKCXMLableFromFile(const FM::KCStPath& path, KCXMLable& object);
+KV_API KTErr WriteKCXMLableToFile(const FM::KCStPath& path, const KCXMLable& object, const char* rootName);
+
+} // namespace XML
+} // namespace kvKalvoV9_9

@@ -1,0 +1,56 @@
+// Documents in memory objects and files.
+#include "xml/tree_builder.h"
+
+#include "foundation/fm/detail/atomic_write.h"
+#include "foundation/fm/open_file.h"
+#include "foundation/mapped_file.h"
+
+namespace kvKalvoV9_9::XML {
+
+KTErr CXMLTreeBuilder::BuildFromKCStMemObj(const Utils::KCStConstMemObj& block)
+{
+    if (block.Empty())
+        return eNoErr;
+    return BuildFromSingleBuffer(static_cast<const char*>(block.GetPtr()), block.GetPtrSize());
+}
+
+KTErr CXMLTreeBuilder::BuildFromFile(const FM::KCStPath& path)
+{
+    try {
+        return BuildFromKCStMemObj(Utils::KCStFileReadMemObj(path));
+    } catch (...) {
+        return eGenericErr;
+    }
+}
+
+void CXMLTreeBuilder::WriteToKCStMemObj(Utils::KCStMemObj& block) const
+{
+    const auto text = DocumentText();
+    if (!text || block.Assign(text->data(), static_cast<unsigned int>(text->size())) != eNoErr)
+        block.ResizePtr(0);
+}
+
+KTErr CXMLTreeBuilder::AppendToOpenFile(FM::KTOpenFileType* file)
+{
+    const auto text = DocumentText();
+    if (!text)
+        return eMemOutOfMemory;
+
+    for (std::string_view rest = *text; !rest.empty();) {
+        unsigned long long written = 0;
+        if (const KTErr error = FM::WriteToFile(file, rest.data(), rest.size(), written))
+            return error;
+        if (written == 0)
+            return eFMWriteFailed;
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return eNoErr;
+}
+
+KTErr CXMLTreeBuilder::WriteToDataFork(const FM::KCStPath& path)
+{
+    const auto text = DocumentText();
+    return text ? FM::WriteFileAtomically(path, *text) : eMemOutOfMemory;
+}
+
+} // namespace kvKalvoV9_9::XML
