@@ -144,4 +144,9 @@ void CXMLElement::push_back(CXMLElement* child)
     owner.release();
 }
 
+void CXMLElement::push_sub_element(CXMLElement* child)
+{
+    push_back(child);
+}
+
 } // namespace kvKalvoV9_9::XML

@@ -57,7 +57,7 @@ public:
     void PromoteSubElements();
     /// Takes ownership of a child that is not null and has no other owner. Sets no parent link.
     void push_back(CXMLElement* child);
-    void push_sub_element(CXMLElement* child) { push_back(child); }
+    void push_sub_element(CXMLElement* child);
 
     // Attributes. A name may occur twice; every lookup finds the first.
 
