@@ -1,5 +1,7 @@
-// Kernel drivers, reached through their device links. Each call answers a Windows error number.
+// Kernel drivers, reached through their device links.
 #pragma once
+
+#include "platform/error.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +17,10 @@ struct DeviceCloser {
 using DeviceHandle = std::unique_ptr<void, DeviceCloser>;
 
 /// Opens an existing device for reading and writing, shared with others.
-unsigned OpenDevice(const char* link, DeviceHandle& device);
+Error OpenDevice(const char* link, DeviceHandle& device);
 
 /// Returns once the driver has carried the control out.
-unsigned ControlDevice(const DeviceHandle& device, std::uint32_t code, std::span<const std::byte> input,
-                       std::span<std::byte> output);
+Error ControlDevice(const DeviceHandle& device, std::uint32_t code, std::span<const std::byte> input,
+                    std::span<std::byte> output);
 
 } // namespace platform

@@ -35,7 +35,7 @@ bool ask(const platform::DeviceHandle& device, std::uint32_t code, Answer& answe
          std::span<const std::byte> question = {})
 {
     return platform::ControlDevice(device, code, question, std::as_writable_bytes(std::span(&answer, 1))) ==
-           0;
+           platform::kSuccess;
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool ask(const platform::DeviceHandle& device, std::uint32_t code, Answer& answe
 KTErr driver_open(platform::DeviceHandle& device)
 {
     platform::DeviceHandle opened;
-    if (platform::OpenDevice(device_link, opened) != 0)
+    if (platform::OpenDevice(device_link, opened) != platform::kSuccess)
         return eFMFileNotFound;
     std::uint32_t version = 0;
     if (!ask(opened, version_control, version))
@@ -83,7 +83,9 @@ KTErr driver_write(const platform::DeviceHandle& device, frame_view_type frame)
     // The driver wants the frame in both places. The control's transfer method lets it write to neither.
     const auto input = std::as_bytes(frame);
     const std::span output(const_cast<std::byte*>(input.data()), input.size());
-    return platform::ControlDevice(device, send_control, input, output) == 0 ? eNoErr : eFMWriteFailed;
+    return platform::ControlDevice(device, send_control, input, output) == platform::kSuccess
+               ? eNoErr
+               : eFMWriteFailed;
 }
 
 } // namespace Voxlane

@@ -4,8 +4,8 @@
 namespace platform {
 namespace {
 
-constexpr unsigned kFileNotFound = 2;
-constexpr unsigned kGeneralFailure = 31;
+constexpr Error kFileNotFound = 2;
+constexpr Error kGeneralFailure = 31;
 
 unsigned NumberOf(void* device)
 {
@@ -19,21 +19,21 @@ void DeviceCloser::operator()(void* device) const
     doubles::deviceDriver.load()->Close(NumberOf(device));
 }
 
-unsigned OpenDevice(const char* link, DeviceHandle& device)
+Error OpenDevice(const char* link, DeviceHandle& device)
 {
     doubles::DeviceDriver* driver = doubles::deviceDriver;
     const std::uintptr_t number = driver ? driver->Open(link) : 0;
     if (number == 0)
         return kFileNotFound;
     device.reset(reinterpret_cast<void*>(number));
-    return 0;
+    return kSuccess;
 }
 
-unsigned ControlDevice(const DeviceHandle& device, std::uint32_t code, std::span<const std::byte> input,
-                       std::span<std::byte> output)
+Error ControlDevice(const DeviceHandle& device, std::uint32_t code, std::span<const std::byte> input,
+                    std::span<std::byte> output)
 {
     const bool done = doubles::deviceDriver.load()->Control(NumberOf(device.get()), code, input, output);
-    return done ? 0 : kGeneralFailure;
+    return done ? kSuccess : kGeneralFailure;
 }
 
 } // namespace platform
