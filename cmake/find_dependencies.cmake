@@ -6,6 +6,7 @@ target_compile_definitions(EXPAT::EXPAT INTERFACE XML_STATIC)
 
 # A Boost.Filesystem built from its sources alone comes without a package file.
 set(Boost_NO_BOOST_CMAKE ON)
+set(Boost_NO_WARN_NEW_VERSIONS ON)
 set(Boost_USE_STATIC_LIBS ON)
 find_package(Boost 1.81 REQUIRED COMPONENTS filesystem)
 target_link_libraries(Boost::filesystem INTERFACE $<$<PLATFORM_ID:Windows>:bcrypt>)

@@ -1,0 +1,144 @@
+// The one road that every request takes, from the state checks to the host's completion callback.
+#include "remotecontrol/core/core.h"
+#include "remotecontrol/debug_trace.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::chrono::milliseconds kAnswerTimeout{2000};
+
+struct Translation {
+    int rackHostCode;
+    int result;
+};
+
+constexpr Translation kTranslations[] = {
+    {0, RPX_OK},
+    {2, RPX_OUT_OF_MEMORY},
+    {3, RPX_BAD_ARGUMENT},
+    {13, 8},
+    {15, RPX_START_FAILED},
+    {17, RPX_TIMEOUT},
+    {20, 36},
+    {36, 26},
+    {38, RPX_SNAPSHOT_OUT_OF_RANGE},
+    {39, RPX_SNAPSHOT_NOT_LISTED},
+    {40, 18},
+    {41, 20},
+    {42, 12},
+    {43, 11},
+    {44, 39},
+    {46, 19},
+    {47, 21},
+    {49, 22},
+    {50, 23},
+    {51, 24},
+    {52, 25},
+    {53, 27},
+    {54, 28},
+    {55, RPX_SHUTDOWN_REFUSED},
+    {56, RPX_WRONG_MIRROR_STATE},
+    {61, 37},
+    {62, 38},
+    {63, 40},
+};
+
+} // namespace
+
+int KCRPCCore::CheckState() const
+{
+    const auto flags = m_state.Get();
+    if (!flags.initialised || flags.destroying)
+        return RPX_NOT_INITIALIZED;
+    if (!flags.ready)
+        return RPX_NOT_READY;
+    return m_link.IsUp() ? RPX_OK : RPX_LINK_DOWN;
+}
+
+int KCRPCCore::Admitted(const std::function<int()>& operation)
+{
+    if (const int refusal = CheckState())
+        return refusal;
+    const CoreState::BusyMark mark(m_state);
+    return mark ? operation() : RPX_BUSY;
+}
+
+int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, const RemoteCall& call)
+{
+    auto connection = m_link.Current();
+    if (!connection)
+        return RPX_LINK_DOWN;
+
+    // Live before it is sent: the answer may arrive before the call returns.
+    const RequestHandle handle = m_requests.AddRequest(request);
+    const auto withdraw = [&](int result) {
+        m_requests.RemoveRequest(handle);
+        return result;
+    };
+    try {
+        call(*connection, handle);
+    } catch (const Connection::StillGreeting&) {
+        return withdraw(RPX_BUSY);
+    } catch (const rpc::Error&) {
+        DebugTrace("\n%s : Remote Call %s failed", names.operation, names.method);
+        return withdraw(RPX_REMOTE_CALL_FAILED);
+    } catch (...) {
+        DebugTrace("\n%s: Remote Call %s failed", names.operation, names.method);
+        return withdraw(RPX_INTERNAL_ERROR);
+    }
+    connection = nullptr;
+    return CompleteOrQueueRequest(handle, *request);
+}
+
+int KCRPCCore::CompleteOrQueueRequest(RequestHandle handle, KCRemoteRequest& request)
+{
+    if (request.mode != Mode::CallerWaits)
+        return RPX_OK;
+    m_requests.Wait(handle, request, kAnswerTimeout,
+                    [&](int progress) { RequestProgress(request, progress); });
+    RequestCompleted(request);
+    return request.result;
+}
+
+void KCRPCCore::UpdateStatus(RequestHandle handle, int statusNumber, int code)
+try {
+    const auto status = static_cast<Status>(statusNumber);
+    const auto request =
+        m_requests.SetStatus(handle, status, status == Status::Done ? TranslateRemoteError(code) : code);
+    if (!request)
+        return;
+    if (status == Status::Done)
+        RequestCompleted(*request);
+    else if (IsProgress(status))
+        RequestProgress(*request, code);
+} catch (...) {
+    DebugTrace("\n%s : Could not update the status of Remote Request!", "KCRPCCore::UpdateStatus");
+}
+
+void KCRPCCore::RequestProgress(const KCRemoteRequest& request, int progress)
+{
+    if (request.reporting != Reporting::Nothing)
+        m_host[&RPX_CALLBACK_TABLE::progressProc](progress);
+}
+
+void KCRPCCore::RequestCompleted(const KCRemoteRequest& request)
+{
+    if (const auto* load = dynamic_cast<const KCLoadSessionFromIPAddressRequest*>(&request))
+        ReportSessionSynced(load->peer);
+    if (request.action == Action::ShutdownPraxitone && request.result != RPX_SHUTDOWN_REFUSED)
+        m_state.ShutdownCompleted();
+
+    const auto completion = m_host[&RPX_CALLBACK_TABLE::completionProc];
+    if (completion && request.reporting == Reporting::All) {
+        DebugTrace("%s: Remote Action : %d Result : %d", "KCRPCCore::RequestCompleted",
+                   static_cast<int>(request.action), request.result);
+        completion(request.result);
+    }
+}
+
+int KCRPCCore::TranslateRemoteError(int code)
+{
+    const auto* found = std::ranges::find(kTranslations, code, &Translation::rackHostCode);
+    return found == std::end(kTranslations) ? RPX_FAILED : found->result;
+}

@@ -1,0 +1,113 @@
+#include "remotecontrol/core_state.h"
+
+#include <utility>
+
+CoreState::BusyMark::BusyMark(CoreState& state) : m_state(state)
+{
+    const std::scoped_lock lock(m_state.m_lock);
+    m_taken = !m_state.m_busy && !m_state.m_flags.destroying;
+    if (m_taken)
+        m_state.m_busy = this;
+}
+
+CoreState::BusyMark::~BusyMark()
+{
+    // The rack host's end takes the mark away, and another call may have it by now.
+    const std::scoped_lock lock(m_state.m_lock);
+    if (m_state.m_busy == this)
+        m_state.m_busy = nullptr;
+}
+
+CoreState::Flags CoreState::Get() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_flags;
+}
+
+bool CoreState::IsBusy() const
+{
+    const std::scoped_lock lock(m_lock);
+    return m_busy != nullptr;
+}
+
+void CoreState::Initialise(bool launchMode)
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags = {.launchMode = launchMode, .initialised = true, .ready = !launchMode};
+}
+
+void CoreState::SetAttention(bool attention)
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags.attention = attention;
+}
+
+void CoreState::ShutdownCompleted()
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags.initialised = m_flags.ready = false;
+    m_flags.shutDown = true;
+}
+
+bool CoreState::BeginLaunch()
+{
+    const std::scoped_lock lock(m_lock);
+    if (m_flags.destroying)
+        return false;
+    m_flags.initialised = true;
+    m_flags.shutDown = false;
+    return true;
+}
+
+void CoreState::LaunchFailed()
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags.initialised = false;
+}
+
+bool CoreState::RackHostStarted()
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags.ready |= m_flags.launchMode;
+    m_flags.started = true;
+    if (m_flags.crashed)
+        m_flags.attention = false;
+    return std::exchange(m_flags.crashed, false);
+}
+
+void CoreState::RackHostFailedToStart()
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags.initialised = m_flags.ready = m_flags.started = false;
+}
+
+void CoreState::RackHostEnded()
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags.ready = m_flags.started = m_flags.attention = false;
+    m_flags.crashed = true;
+    m_busy = nullptr;
+}
+
+bool CoreState::CanRelease() const
+{
+    const std::scoped_lock lock(m_lock);
+    return MayRelease();
+}
+
+bool CoreState::TryBeginRelease()
+{
+    const std::scoped_lock lock(m_lock);
+    return m_flags.destroying = MayRelease();
+}
+
+void CoreState::BeginRelease()
+{
+    const std::scoped_lock lock(m_lock);
+    m_flags.destroying = true;
+}
+
+bool CoreState::MayRelease() const
+{
+    return !m_busy && !(m_flags.launchMode && m_flags.ready);
+}

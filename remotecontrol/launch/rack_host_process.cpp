@@ -1,0 +1,168 @@
+#include "remotecontrol/launch/rack_host_process.h"
+
+#include "remotecontrol/debug_trace.h"
+#include "remotecontrol/launch/listening_port.h"
+
+namespace {
+
+constexpr std::chrono::seconds kShutdownPatience{10};
+
+// The start report of a rack host that could not start.
+constexpr std::int64_t kNoProcess = 0;
+constexpr int kStartFailedCode = -2;
+
+constexpr int kCrashCode = -1;
+
+constexpr const char* kStartReporter = "KCRPCCore::NotifyPraxitoneStarted";
+
+void ReportCrashState(HostCallbacks& host, const char* reporter, const char* tag, int state, int code)
+{
+    if (const auto crashRecovery = host[&RPX_CALLBACK_TABLE::crashRecoveryNotifyProc]) {
+        DebugTrace("%s: [%s %d]", reporter, tag, code);
+        crashRecovery(state, code);
+    }
+}
+
+int CreateRackHost(const LaunchSettings& settings, bool recover)
+{
+    const std::string folder = GetHostModuleDirectory();
+    const std::string executable = RackHostExecutable(folder);
+    if (const platform::Error error = platform::CheckProgramExists(executable)) {
+        DebugTrace("_access failed. Error code : %ld", static_cast<long>(error));
+        DebugTrace("%s", executable.c_str());
+        return RPX_EXECUTABLE_MISSING;
+    }
+
+    ResetListeningPortValue();
+    if (const platform::Error error =
+            platform::LaunchProcess(RackHostCommandLine(executable, settings, recover), folder)) {
+        DebugTrace("CreateProcess failed. Error code : %ld", static_cast<long>(error));
+        return RPX_INTERNAL_ERROR;
+    }
+    return RPX_OK;
+}
+
+} // namespace
+
+RackHostProcess::RackHostProcess(CoreState& state, HostCallbacks& host, RackHostLink& link,
+                                 AttentionWindow& attention, std::function<void()> onAudioLost)
+    : m_state(state), m_host(host), m_link(link), m_attention(attention),
+      m_onAudioLost(std::move(onAudioLost))
+{
+}
+
+int RackHostProcess::Start(LaunchSettings settings)
+{
+    if (!settings.IsSafe())
+        return RPX_BAD_ARGUMENT;
+    m_settings = std::move(settings);
+
+    m_attention.Open();
+    return CreateListeningPortValue() ? LaunchPraxitone(false) : RPX_REGISTRY_FAILED;
+}
+
+void RackHostProcess::NotifyPraxitoneStarted(std::int64_t processId, int code)
+{
+    if (processId == kNoProcess && code == kStartFailedCode) {
+        m_state.RackHostFailedToStart();
+        m_host.ReportCompletion(kStartReporter, RPX_START_FAILED);
+        return;
+    }
+    if (!m_state.Get().launchMode) {
+        ReportStart(m_state.RackHostStarted(), code);
+        return;
+    }
+
+    // The process that reports itself is the one to watch: the launched one may only have started it.
+    // It is opened before the host is told, so that an end in the meantime is not missed.
+    auto process = platform::WatchedProcess::Open(static_cast<std::uint32_t>(processId));
+    Watch(nullptr);
+    ReportStart(m_state.RackHostStarted(), code);
+    Watch(std::move(process));
+}
+
+void RackHostProcess::Close()
+{
+    const std::scoped_lock lock(m_watchLock);
+    StopWatcher(); // first, because it starts the other
+    m_startThread.stop();
+
+    if (m_process && m_state.Get().shutDown)
+        m_process->WaitFor(kShutdownPatience);
+    m_process = nullptr;
+}
+
+int RackHostProcess::LaunchPraxitone(bool recover)
+{
+    if (!m_state.BeginLaunch())
+        return RPX_NOT_INITIALIZED;
+
+    int result = CreateRackHost(m_settings, recover);
+    if (result == RPX_OK && !m_startThread.start([this] { PraxitoneRPCInitializedThreadFunc(); }))
+        result = RPX_INTERNAL_ERROR;
+    if (result != RPX_OK)
+        m_state.LaunchFailed();
+    return result;
+}
+
+void RackHostProcess::PraxitoneRPCInitializedThreadFunc()
+{
+    const int port = WaitForListeningPort(m_startThread);
+    // The change first: a stop that comes later than this look is followed by a newer one.
+    const auto change = m_link.BeginChange();
+    if (!m_startThread.stop_requested())
+        m_link.ConnectToLaunched(change, port, m_settings.consoleType);
+}
+
+void RackHostProcess::ReportStart(bool recovered, int code)
+{
+    if (recovered)
+        ReportCrashState(m_host, kStartReporter, "PX_RECOVERED_AFTER_CRASH", RPX_RECOVERED, code);
+    else
+        m_host.ReportCompletion(kStartReporter, RPX_OK);
+}
+
+void RackHostProcess::Watch(std::unique_ptr<platform::WatchedProcess> process)
+{
+    const std::scoped_lock lock(m_watchLock);
+    StopWatcher();
+    m_process = std::move(process);
+    if (m_process)
+        m_watcher.start([this, &watched = *m_process] { PXProcessWatcherThreadFunc(watched); });
+}
+
+void RackHostProcess::StopWatcher()
+{
+    m_watcher.request_stop();
+    if (m_process)
+        m_process->CancelWait();
+    m_watcher.stop();
+}
+
+void RackHostProcess::PXProcessWatcherThreadFunc(platform::WatchedProcess& process)
+{
+    if (const platform::Error error = process.Wait())
+        DebugTrace("Failed to wait on Praxitone executable. Error code: %ld", static_cast<long>(error));
+    if (m_watcher.stop_requested())
+        return;
+
+    const bool crashed = process.ExitCode().value_or(0) != 0;
+    if (crashed)
+        m_onAudioLost();
+    NotifyPXCrashed(crashed);
+}
+
+void RackHostProcess::NotifyPXCrashed(bool crashed)
+{
+    m_state.RackHostEnded();
+    m_startThread.request_stop();
+    m_link.BeginChange();
+    m_startThread.stop();
+    if (!crashed)
+        return;
+
+    ReportCrashState(m_host, "KCRPCCore::NotifyPXCrashed", "PX_CRASHED", RPX_CRASHED, kCrashCode);
+    m_state.SetAttention(true);
+    m_attention.Open();
+    LaunchPraxitone(true);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "foundation/threads/worker.h"
+#include "remotecontrol/link/connection.h"
+#include "remotecontrol/link/link_status.h"
+
+#include <atomic>
+#include <memory>
+
+/// The link to the rack host: making it, watching it, and giving it up.
+///
+/// Whatever replaces the link begins a new Change, which cuts short all work for the older ones.
+/// So nobody holds a lock while it connects or reports, and the latest word wins.
+class RackHostLink {
+public:
+    /// Only NotifyPXConnectionStatus may reach the host; it is called with no lock held.
+    class Owner {
+    public:
+        virtual int StartNotifierServer() = 0;
+        virtual bool IsBusy() const = 0;
+        virtual void NotifyPXConnectionStatus(int status) = 0;
+        virtual void WriteConfig(const std::string& address, int port) = 0;
+        virtual void StartDiscovery() = 0;
+        virtual void StopDiscovery() = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
+    struct Settings {
+        bool ipv6 = false;
+        std::string adapterName;
+    };
+
+    using Change = unsigned;
+
+    RackHostLink(Owner& owner, LinkStatus& status, Settings settings);
+    ~RackHostLink() { Close(); }
+
+    bool IsUp() const { return m_linkUp; }
+    /// Null while the link is down.
+    std::shared_ptr<Connection> Current() const;
+
+    /// Drops the link and returns once its threads have ended. Never from one of those.
+    Change BeginChange();
+    /// The last change: no link is made after it.
+    void Close();
+
+    /// Remote mode: tries, on a thread of its own, until the rack host answers.
+    void StartRetryConnectThread(const std::string& address, int port, const std::string& consoleName);
+    /// Launch mode: tries once.
+    void ConnectToLaunched(Change change, int port, const std::string& consoleType);
+
+    // The rack host's own wishes.
+    void Reconnect(const std::string& address, int port, int mirroringPort, bool afterCrash);
+    void DisconnectFromPX();
+
+private:
+    int ConnectToPX(Change change, const std::string& address, int port, Connection::Greeting greeting);
+    std::string WithZone(const std::string& address) const;
+    bool InitNotifier(Change change, const std::string& consoleText);
+
+    void RetryConnectThreadFunc(Change change, const std::string& address, int port,
+                                const std::string& consoleName);
+    void ConnectionMonitorThreadFunc(Change change);
+    void StartConnectionMonitorThread(Change change);
+    void StopRetryConnectThread() { m_retryThread.stop(); }
+    void StopConnectionMonitorThread() { m_monitorThread.stop(); }
+
+    // Each runs its step only if the change is still the latest, and answers whether it was.
+    /// For a quick step on the fields.
+    bool Update(Change change, const std::function<void()>& step);
+    /// For a step with effects elsewhere. Not on the link's own threads, which need none of it:
+    /// a newer change waits for them.
+    bool Conclude(Change change, const std::function<void()>& step);
+    std::shared_ptr<Connection> ConnectionOf(Change change);
+
+    Owner& m_owner;
+    LinkStatus& m_status;
+    const Settings m_settings;
+
+    kvThread::Monitor m_changeLock; // taken before m_lock, and by no export but RPXRelease
+    mutable kvThread::Monitor m_lock;
+    Change m_change = 0;
+    bool m_closed = false;
+    std::shared_ptr<Connection> m_connection;
+    std::atomic<bool> m_linkUp = false; // written under m_lock
+
+    kvThread::Worker m_monitorThread;
+    kvThread::Worker m_retryThread;
+};

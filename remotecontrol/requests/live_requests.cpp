@@ -1,0 +1,62 @@
+#include "remotecontrol/requests/live_requests.h"
+
+#include <utility>
+
+RequestHandle LiveRequests::AddRequest(Request request)
+{
+    const std::scoped_lock lock(m_monitor);
+    for (;;) {
+        const RequestHandle handle = static_cast<std::int32_t>(++m_lastNumber);
+        if (handle != 0 && m_requests.try_emplace(handle, request).second)
+            return handle;
+    }
+}
+
+void LiveRequests::RemoveRequest(RequestHandle handle)
+{
+    const std::scoped_lock lock(m_monitor);
+    m_requests.erase(handle);
+}
+
+LiveRequests::Request LiveRequests::SetStatus(RequestHandle handle, Status status, int value)
+{
+    std::unique_lock lock(m_monitor);
+    Request request = Find(handle);
+    if (!request)
+        return nullptr;
+
+    request->SetStatus(status, value);
+    if (status == Status::Done)
+        m_requests.erase(handle);
+    lock.unlock();
+
+    if (request->mode != Mode::CallerWaits)
+        return request;
+    m_monitor.notify_all();
+    return nullptr;
+}
+
+void LiveRequests::Wait(RequestHandle handle, KCRemoteRequest& request, std::chrono::milliseconds silence,
+                        const std::function<void(int)>& onProgress)
+{
+    for (bool done = false; !done;) {
+        std::unique_lock lock(m_monitor);
+        if (!m_monitor.wait_for(silence, [&] { return request.signalled; })) {
+            request.SetStatus(Status::Done, RPX_TIMEOUT);
+            m_requests.erase(handle);
+        }
+        request.signalled = false;
+        done = request.status == Status::Done;
+        const std::vector<int> progress = std::exchange(request.progress, {});
+        lock.unlock();
+
+        for (const int value : progress)
+            onProgress(value);
+    }
+}
+
+LiveRequests::Request LiveRequests::Find(RequestHandle handle) const
+{
+    const auto found = m_requests.find(handle);
+    return found == m_requests.end() ? nullptr : found->second;
+}

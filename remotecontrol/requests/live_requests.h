@@ -1,0 +1,47 @@
+#pragma once
+
+#include "foundation/threads/monitor.h"
+#include "remotecontrol/requests/request.h"
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+/// The requests that the rack host may still answer. A request that is done, has timed out or was
+/// removed is out of reach, so a late or repeated answer changes nothing.
+///
+/// Requests are shared with their callers, because an answer can overtake the call that asks for it.
+class LiveRequests {
+public:
+    using Request = std::shared_ptr<KCRemoteRequest>;
+
+    /// Answers the request's handle: a number that is not 0, fits a signed 32-bit value and does
+    /// not come round again within four billion requests.
+    RequestHandle AddRequest(Request request);
+    void RemoveRequest(RequestHandle handle);
+
+    /// Stores the answer if the handle is live and of that kind.
+    template <class Kind>
+    void Give(RequestHandle handle, decltype(Kind::answer) answer)
+    {
+        const std::scoped_lock lock(m_monitor);
+        if (auto* request = dynamic_cast<Kind*>(Find(handle).get()))
+            request->answer = std::move(answer);
+    }
+
+    /// Stores the status, and wakes the request's caller if that waits. Otherwise reporting it is
+    /// this caller's job, who gets the request for that.
+    Request SetStatus(RequestHandle handle, Status status, int value);
+
+    /// Waits until the request is done, or has been silent for so long and ends in RPX_TIMEOUT.
+    /// Progress is passed on meanwhile, with no lock held.
+    void Wait(RequestHandle handle, KCRemoteRequest& request, std::chrono::milliseconds silence,
+              const std::function<void(int)>& onProgress);
+
+private:
+    Request Find(RequestHandle handle) const;
+
+    kvThread::Monitor m_monitor;
+    std::unordered_map<RequestHandle, Request> m_requests;
+    std::uint32_t m_lastNumber = 0;
+};
