@@ -7,7 +7,6 @@
 #include "remotecontrol/discovery/broadcasting_server.h"
 #include "rpc/multicast_listener.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -100,17 +99,16 @@ void Discovery::InitializeRemoteVL(int notificationPort)
 }
 
 /// Waits for the kind of address that rack hosts are to be told; the other kind may be missing.
-/// Nothing when stopped first. Listing adapters is costly, so the steps grow to kWaitingStep.
-std::optional<Discovery::Addresses> Discovery::WaitForAddress(std::chrono::milliseconds firstStep)
+/// Nothing when stopped first.
+std::optional<Discovery::Addresses> Discovery::WaitForAddress(std::chrono::milliseconds step)
 {
     const std::string& adapter = m_settings.adapterName;
-    for (auto step = firstStep;; step = std::min(2 * step, kWaitingStep)) {
+    do {
         const std::string address = m_settings.ipv6 ? GetNICIPv6Address(adapter) : GetNICIPv4Address(adapter);
         if (IsAddress(address)) {
             return m_settings.ipv6 ? Addresses{GetNICIPv4Address(adapter), address}
                                    : Addresses{address, GetNICIPv6Address(adapter)};
         }
-        if (!m_thread.sleep(step))
-            return std::nullopt;
-    }
+    } while (m_thread.sleep(step));
+    return std::nullopt;
 }

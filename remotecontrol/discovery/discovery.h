@@ -47,7 +47,7 @@ private:
 
     void DiscoveryThreadFunc(int notificationPort);
     void InitializeRemoteVL(int notificationPort);
-    std::optional<Addresses> WaitForAddress(std::chrono::milliseconds firstStep);
+    std::optional<Addresses> WaitForAddress(std::chrono::milliseconds step);
 
     const DiscoverySettings m_settings;
     const std::unique_ptr<CBroadcastingServer> m_broadcastingServer;
