@@ -117,6 +117,12 @@ wine_packages=(wine wine32:i386 wine64)
 isolation_packages=(iproute2 util-linux)
 format_packages=(clang-format-14 git)
 
+need_isolation() {
+    need_packages "${isolation_packages[@]}"
+    quietly "$root/scripts/isolated" true ||
+        die "this needs network and process namespaces: run as root, or allow unprivileged user namespaces"
+}
+
 # build_preset PRESET [TARGET...]
 build_preset() {
     local preset=$1 system=native recipe
