@@ -15,4 +15,6 @@ find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(asio::asio INTERFACE IMPORTED)
 target_include_directories(asio::asio INTERFACE ${ASIO_INCLUDE_DIR})
 target_compile_definitions(asio::asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
+# MinGW's __thread outlives an unloaded DLL in every thread that touched it; a TLS slot does not.
+target_compile_definitions(asio::asio INTERFACE ASIO_DISABLE_THREAD_KEYWORD_EXTENSION)
 target_link_libraries(asio::asio INTERFACE "$<$<PLATFORM_ID:Windows>:ws2_32;mswsock>")

@@ -19,17 +19,20 @@ std::string_view bytes_of(const Number& number)
     return {reinterpret_cast<const char*>(&number), sizeof number};
 }
 
-/// Takes bytes off the front of a message. Throws out_of_data rather than pass its end.
+/// Takes bytes off the front of a message. Throws `shortage` rather than pass its end.
 class Cursor {
 public:
-    explicit Cursor(std::string_view bytes) : m_rest(bytes) {}
+    explicit Cursor(std::string_view bytes, ErrorId shortage = ErrorId::out_of_data)
+        : m_rest(bytes), m_shortage(shortage)
+    {
+    }
 
     std::string_view rest() const { return m_rest; }
 
     std::string_view take(std::uint64_t size)
     {
         if (size > m_rest.size())
-            throw Error(ErrorId::out_of_data);
+            throw Error(m_shortage);
         const std::string_view taken = m_rest.substr(0, static_cast<std::size_t>(size));
         m_rest.remove_prefix(taken.size());
         return taken;
@@ -68,6 +71,7 @@ public:
 
 private:
     std::string_view m_rest;
+    ErrorId m_shortage;
 };
 
 } // namespace rpc

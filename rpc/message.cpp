@@ -132,7 +132,7 @@ void begin_request(std::string& frame, const Request& request)
 
 Request read_request(std::string_view message)
 {
-    Cursor in(message);
+    Cursor in(message, ErrorId::undecodable_message);
     if (in.small() != request_kind)
         throw Error(ErrorId::undecodable_message);
     const int layout = in.small();
@@ -205,7 +205,7 @@ void write_version_refused(std::string& frame)
 
 Reply read_reply(std::string_view message)
 {
-    Cursor in(message);
+    Cursor in(message, ErrorId::undecodable_message);
     switch (in.small()) {
     case response_kind: return read_response(in);
     case error_kind: return read_error(in);
