@@ -35,8 +35,9 @@ public:
     void disconnect();
 
     template <int Id, class... Params, class... Args>
-    requires(ArgumentFor<Args, Params>&&...) void call(Method<Id, Params...>, Args&&... arguments)
+    void call(Method<Id, Params...>, Args&&... arguments)
     {
+        static_assert((ArgumentFor<Args, Params> && ...), "the arguments are not the method's");
         invoke<Params...>(Id, std::forward<Args>(arguments)...);
     }
 

@@ -24,10 +24,13 @@ concept Unnarrowed = requires(From value)
     To{value};
 };
 
+template <class A, class B>
+concept BothOrNeitherBool = std::is_same_v < std::remove_cvref_t<A>,
+bool > == std::is_same_v<B, bool>;
+
 /// Whether an Arg may be passed for a Param: no number is narrowed, and a bool is no number.
 template <class Arg, class Param>
-concept ArgumentFor = std::convertible_to<Arg, Param> &&
-    (std::is_same_v<std::remove_cvref_t<Arg>, bool> ==
-     std::is_same_v<Param, bool>)&&(!std::is_arithmetic_v<Param> || Unnarrowed<Arg, Param>);
+concept ArgumentFor = std::convertible_to<Arg, Param> && BothOrNeitherBool<Arg, Param> &&
+    (!std::is_arithmetic_v<Param> || Unnarrowed<Arg, Param>);
 
 } // namespace rpc

@@ -18,8 +18,9 @@ public:
 
     /// Never waits. Throws Error when the datagram could not be sent.
     template <int Id, class... Params, class... Args>
-    requires(ArgumentFor<Args, Params>&&...) void call(Method<Id, Params...>, Args&&... arguments)
+    void call(Method<Id, Params...>, Args&&... arguments)
     {
+        static_assert((ArgumentFor<Args, Params> && ...), "the arguments are not the method's");
         send(Id, [&](Writer& out) { out(static_cast<const Params&>(arguments)...); });
     }
 
