@@ -17,4 +17,6 @@ target_include_directories(asio::asio INTERFACE ${ASIO_INCLUDE_DIR})
 target_compile_definitions(asio::asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 # MinGW's __thread outlives an unloaded DLL in every thread that touched it; a TLS slot does not.
 target_compile_definitions(asio::asio INTERFACE ASIO_DISABLE_THREAD_KEYWORD_EXTENSION)
+# Else asio chooses its allocator by the headers that precede it, and two sources may choose differently.
+target_compile_definitions(asio::asio INTERFACE ASIO_DISABLE_STD_ALIGNED_ALLOC)
 target_link_libraries(asio::asio INTERFACE "$<$<PLATFORM_ID:Windows>:ws2_32;mswsock>")
