@@ -82,6 +82,14 @@ void begin_response(std::string& frame, bool is_exception)
         .flag(false); // pointer tracking
 }
 
+/// The numbers below 0 are ours: a peer cannot make a call look cancelled.
+ErrorId reported(int id)
+{
+    if (id < 0)
+        throw Error(ErrorId::undecodable_message);
+    return ErrorId{id};
+}
+
 Reply read_response(Cursor in)
 {
     const int layout = in.small();
@@ -97,13 +105,13 @@ Reply read_response(Cursor in)
 
     RemoteException exception;
     Reader(in.rest(), 0)(exception);
-    return {Reply::Kind::exception, ErrorId{exception.cause.id}, std::move(exception.description)};
+    return {Reply::Kind::exception, reported(exception.cause.id), std::move(exception.description)};
 }
 
 Reply read_error(Cursor in)
 {
     const int layout = in.small();
-    Reply reply{Reply::Kind::error, ErrorId{in.small()}};
+    Reply reply{Reply::Kind::error, reported(in.small())};
     if (reply.error == ErrorId::version_refused)
         reply.versions = {in.small(), layout >= with_two_values ? in.small() : 0};
     return reply;

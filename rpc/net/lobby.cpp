@@ -57,6 +57,8 @@ void Lobby::run()
     std::error_code ignored;
     m_acceptor.close(ignored);
     m_waiting.clear();
+    const std::scoped_lock lock(m_monitor);
+    m_returning.clear();
 }
 
 void Lobby::attend()

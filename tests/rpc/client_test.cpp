@@ -59,6 +59,7 @@ TEST_F(ClientTest, ClosesTheConnectionOnABadReply)
         {"06000000 0202000000 07", ErrorId::bad_format},
         {"07000000 0202010000 0000", ErrorId::out_of_data},
         {"03000000 000002", ErrorId::request_too_long},
+        {"07000000 0000 ffffffffff", ErrorId::undecodable_message},
         {"05000000 000146 0b00", ErrorId::version_negotiation_failed},
         {"05000000 000146 0c00", ErrorId::version_negotiation_failed},
         {"05000000 000146 0a01", ErrorId::version_negotiation_failed},
@@ -175,8 +176,8 @@ TEST(Client, TellsWhyItCouldNotConnect)
         return failure_of([&] { client.connect(); });
     };
     const RawListener listener;
-    EXPECT_EQ(failure(loopback, 1), ErrorId::connect_failed);
-    EXPECT_EQ(failure(loopback, listener.port() + 65536), ErrorId::connect_failed);
+    for (const int port : {1, 0, listener.port() + 65536, listener.port() - 65536})
+        EXPECT_EQ(failure(loopback, port), ErrorId::connect_failed) << port;
     EXPECT_EQ(failure(silent_address, 1, 50ms), ErrorId::connect_timeout);
     for (const char* address : {"127.0.0.1%12", "", "no such host"})
         EXPECT_EQ(failure(address, listener.port()), ErrorId::unresolvable_address) << address;
