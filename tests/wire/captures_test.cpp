@@ -3,7 +3,7 @@
 #include "rpc/tcp_server.h"
 #include "tests/rpc/raw_peer.h"
 #include "tests/support/network.h"
-#include "tests/wire/captures.h"
+#include "tests/wire/players.h"
 
 #include <gmock/gmock.h>
 

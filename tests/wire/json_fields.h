@@ -1,7 +1,8 @@
 #pragma once
 
 #include "remotecontrol/wire_records.h"
-#include "tests/wire/captures.h"
+#include "rpc/codec.h"
+#include "tests/captures/captures.h"
 
 namespace wire {
 

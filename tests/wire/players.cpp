@@ -1,3 +1,5 @@
+#include "tests/wire/players.h"
+
 #include "remotecontrol/i_kcrpcbroadcast.h"
 #include "remotecontrol/i_kcrpchandler.h"
 #include "remotecontrol/i_kcrpcnotifier.h"

@@ -1,7 +1,8 @@
 // The captures show the order of a record's types; these show which field has which name.
 #include "remotecontrol/i_kcrpcnotifier.h"
 #include "rpc/message.h"
-#include "tests/wire/captures.h"
+#include "rpc/servant.h"
+#include "tests/captures/captures.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "tests/wire/captures.h"
+#include "tests/captures/captures.h"
 
 #include "tests/rpc/raw_peer.h"
 
