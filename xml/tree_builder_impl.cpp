@@ -3,6 +3,7 @@
 #include "xml/attrib_records.h"
 #include "xml/white_space.h"
 
+#include <cstring>
 #include <numeric>
 
 namespace kvKalvoV9_9::XML {
@@ -22,6 +23,19 @@ int ReadAsLatin1(void*, const char*, XML_Encoding* encoding)
     return XML_STATUS_OK;
 }
 
+/// A value that holds a record's end would spill into further attributes, or into the markup when it is
+/// written. Its carriage return becomes a blank, as a parser makes of any that is written out.
+void AddParsedAttrib(CXMLElement& element, const char* name, const char* value)
+{
+    if (!std::strchr(value, '\r'))
+        return element.AddAttrib(name, value);
+
+    std::string storable = value;
+    for (std::size_t at = 0; (at = storable.find(AttribRecord::kValueEnd, at)) != storable.npos;)
+        storable[++at] = ' ';
+    element.AddAttrib(name, storable.c_str());
+}
+
 void SetAttribsFromExpat(CXMLElement& element, const char** attribs)
 {
     if (!attribs || !attribs[0])
@@ -33,7 +47,7 @@ void SetAttribsFromExpat(CXMLElement& element, const char** attribs)
     element.m_attribs.reserve(size);
 
     for (const char** pair = attribs; pair[0] && pair[1]; pair += 2)
-        element.AddAttrib(pair[0], pair[1]);
+        AddParsedAttrib(element, pair[0], pair[1]);
 }
 
 void TrimElementText(std::string& text)

@@ -2,10 +2,27 @@
 
 #include "xml/escaping.h"
 
+#include <bit>
 #include <ostream>
 
 namespace kvKalvoV9_9::XML {
 namespace {
+
+/// A name that was cut to fit may end in part of a UTF-8 character, which no parser would take.
+template <unsigned int Capacity>
+std::string_view WholeCharacters(const KCFixedString<Capacity>& name)
+{
+    const std::string_view text = name.c_str();
+    if (text.size() < Capacity)
+        return text;
+    const auto leadingOnes = [&](std::size_t at) -> std::size_t {
+        return std::countl_one(static_cast<unsigned char>(text[at]));
+    };
+    std::size_t last = text.size() - 1;
+    while (last > 0 && leadingOnes(last) == 1)
+        --last;
+    return last + leadingOnes(last) > text.size() ? text.substr(0, last) : text;
+}
 
 class TreeWriter {
 public:
@@ -41,12 +58,12 @@ private:
         if (m_checkValid && !element.IsValid())
             return Put("XML not valid\n");
 
-        Put(Pad(), "<", element.m_name.c_str());
+        Put(Pad(), "<", WholeCharacters(element.m_name));
         PutAttribs(element);
         if (element.m_children.empty() && element.m_text.empty())
             return Put("/>\n");
         if (element.m_children.empty() && !element.m_isCDATA)
-            return Put(">", Escaped(element.m_text), "</", element.m_name.c_str(), ">\n");
+            return Put(">", Escaped(element.m_text), "</", WholeCharacters(element.m_name), ">\n");
 
         Put(">\n");
         m_open.push_back({&element});
@@ -62,7 +79,7 @@ private:
     {
         const CXMLElement& element = *m_open.back().element;
         m_open.pop_back();
-        Put(Pad(), "</", element.m_name.c_str(), ">\n");
+        Put(Pad(), "</", WholeCharacters(element.m_name), ">\n");
     }
 
     void PutAttribs(const CXMLElement& element)
@@ -70,7 +87,7 @@ private:
         m_attribs.clear();
         CXMLElement::StringToAttribStdStringVec(element.m_attribs, m_attribs);
         for (auto& [name, value] : m_attribs)
-            Put(" ", name.c_str(), "=\"", Escaped(std::move(value)), "\"");
+            Put(" ", WholeCharacters(name), "=\"", Escaped(std::move(value)), "\"");
     }
 
     void PutCDATA(std::string text)

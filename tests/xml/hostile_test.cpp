@@ -53,6 +53,24 @@ TEST(Hostile, EntitiesNeitherRecurseNorMultiplyWithoutBound)
     EXPECT_EQ(Feed(builder, EntityChain(12, 10)), -6001);
 }
 
+TEST(Hostile, AnAttributeValueCannotBreakOutOfItsRecord)
+{
+    const CXMLElement root = Parsed("<a k='&quot;&#13;/>&lt;b c=&quot;&#13;' d='&#13;'/>");
+    EXPECT_EQ(Outline(root), "<a k=\"&quot; /&gt;&lt;b c=&quot; \" d=\"\r\"/>");
+}
+
+TEST(Hostile, ANameCutWithinACharacterIsWrittenWithoutIt)
+{
+    const std::string ideograph = "\xE4\xB8\xAD";
+    for (const std::string prefix : {"a", "ab", "abc"}) {
+        const auto document = [](const std::string& name) {
+            return "<" + name + " " + name + "=\"\">x</" + name + ">";
+        };
+        EXPECT_EQ(Outline(Parsed(document(prefix + Repeated(ideograph, 11)))),
+                  document(prefix + Repeated(ideograph, (31 - prefix.size()) / 3)));
+    }
+}
+
 TEST(Hostile, AMegabyteOfAmpersandsIsWrittenAndReadBack)
 {
     const std::string text(1'000'000, '&');
