@@ -8,6 +8,8 @@ set(CMAKE_ARCHIVE_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_CHECKING "-O0 -gline-tables-only -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_FUZZING
+    "-O1 -gline-tables-only -D_GLIBCXX_ASSERTIONS -fprofile-instr-generate -fcoverage-mapping")
 
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror)
