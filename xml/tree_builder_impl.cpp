@@ -10,6 +10,7 @@ namespace kvKalvoV9_9::XML {
 namespace {
 
 constexpr std::size_t kUsualChildren = 4;
+constexpr std::size_t kLongestSlice = 64 * 1024;
 
 template <class... Arguments>
 void Ignore(void*, Arguments...)
@@ -87,13 +88,21 @@ CXMLTreeBuilderImpl::CXMLTreeBuilderImpl(CXMLElement& root)
 
 KTErr CXMLTreeBuilderImpl::Parse(std::string_view piece, More more)
 {
+    // Expat copies all that it is handed, so a mapped file would else lie in memory twice.
+    for (; piece.size() > kLongestSlice && m_error == eNoErr; piece.remove_prefix(kLongestSlice))
+        ParseSlice(piece.substr(0, kLongestSlice), More::AtOnce);
+    return ParseSlice(piece, more);
+}
+
+KTErr CXMLTreeBuilderImpl::ParseSlice(std::string_view slice, More more)
+{
     if (m_error != eNoErr)
         return m_error;
 
-    // Deferring keeps a huge token from being scanned anew with every piece. But it may leave text
-    // unparsed, so it is allowed only when another piece is sure to follow.
+    // Deferring keeps a huge token from being scanned anew with every slice. But it may leave text
+    // unparsed, so it is allowed only when another slice is sure to follow.
     XML_SetReparseDeferralEnabled(m_parser.get(), more == More::AtOnce);
-    const auto status = XML_Parse(m_parser.get(), piece.data(), static_cast<int>(piece.size()), XML_FALSE);
+    const auto status = XML_Parse(m_parser.get(), slice.data(), static_cast<int>(slice.size()), XML_FALSE);
     if (status != XML_STATUS_OK && m_error == eNoErr)
         m_error = eXMLParserFailed;
     return m_error;

@@ -29,6 +29,8 @@ public:
 private:
     static constexpr int kDefaultMaxDepth = 512;
 
+    KTErr ParseSlice(std::string_view slice, More more);
+
     template <auto Event, class... Arguments>
     static void Handler(void* self, Arguments... arguments) noexcept;
 

@@ -106,9 +106,11 @@ TEST_F(TreeBuilder, IdlesAfterEveryChunkThatParses)
 TEST_F(TreeBuilder, ATokenOfManyChunksIsParsedToItsEnd)
 {
     const std::string value(3'000'000, 'v');
-    EXPECT_EQ(FeedWithIdle("<a k='" + value + "'/>"), eNoErr);
+    const std::string document = "<a k='" + value + "'/>";
+    EXPECT_EQ(FeedWithIdle(document), eNoErr);
     EXPECT_TRUE(root.IsValid());
     EXPECT_TRUE(root.m_attribs == "k=\"" + value + "\"\r");
+    EXPECT_TRUE(Parsed(document).m_attribs == root.m_attribs);
 }
 
 } // namespace
