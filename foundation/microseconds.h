@@ -39,3 +39,11 @@ KV_API std::uint32_t now_microseconds();
 KV_API std::uint32_t now_microseconds_utc(unsigned int& out);
 
 } // namespace kvKalvoV9_9
+
+// Published with the thread primitives as well.
+namespace kvThread {
+using kvKalvoV9_9::MicrosecondsSince2010;
+using kvKalvoV9_9::now_microseconds;
+using kvKalvoV9_9::now_microseconds_utc;
+using kvKalvoV9_9::UMicroseconds;
+} // namespace kvThread

@@ -20,9 +20,10 @@ std::int64_t PerformanceFrequency()
 
 std::tm LocalTime()
 {
-    const std::time_t now = std::time(nullptr);
+    // This target's time_t has 32 bits, and ends in 2038.
+    const __time64_t now = _time64(nullptr);
     std::tm local{};
-    localtime_s(&local, &now);
+    _localtime64_s(&local, &now);
     return local;
 }
 

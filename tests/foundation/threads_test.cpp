@@ -143,7 +143,6 @@ TEST(Worker, TwoThreadsMayStartAndStopItAtOnce)
 // The doubles' counter runs at 3.58 MHz.
 TEST(Time, StampsCountTrueMicroseconds)
 {
-    using namespace kvKalvoV9_9;
     using clock = std::chrono::steady_clock;
 
     const auto before = clock::now();
