@@ -29,7 +29,7 @@ int ReadAsLatin1(void*, const char*, XML_Encoding* encoding)
 void AddParsedAttrib(CXMLElement& element, const char* name, const char* value)
 {
     if (!std::strchr(value, '\r'))
-        return element.AddAttrib(name, value);
+        return AttribRecord{name, value}.AppendTo(element.m_attribs);
 
     std::string storable = value;
     for (std::size_t at = 0; (at = storable.find(AttribRecord::kValueEnd, at)) != storable.npos;)
