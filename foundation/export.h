@@ -1,5 +1,6 @@
 // KV_API marks the class interface of the foundation and XML libraries, which the DLL exports.
 // A class template has KV_TEMPLATE_API on each member instead: GCC ignores a mark on the class.
+// A marked class's constants are `static const` and defined in its .cpp: a constexpr one is not exported.
 #pragma once
 
 #if !defined(_WIN32)

@@ -26,6 +26,8 @@ auto MemberOf(const char* set)
 
 } // namespace
 
+const unsigned int KCFixedStringBase::npos;
+
 KCFixedStringBase::KCFixedStringBase(char* buffer, unsigned int capacity)
     : m_begin(buffer), m_capacity(capacity), m_end(buffer)
 {

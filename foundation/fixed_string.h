@@ -14,7 +14,7 @@ namespace kvKalvoV9_9 {
 class KV_API KCFixedStringBase {
 public:
     /// What a search gives that finds nothing.
-    static constexpr unsigned int npos = 0xFFFFFFFF;
+    static const unsigned int npos = 0xFFFFFFFF;
 
     /// Wraps and empties a buffer of capacity + 1 bytes.
     KCFixedStringBase(char* buffer, unsigned int capacity);

@@ -2,6 +2,8 @@
 
 namespace kvKalvoV9_9::XML {
 
+const unsigned int CMapNames::kAnyDepth;
+
 CMapNames::CMapNames(CXMLElement* element, unsigned int depth)
 {
     MapElement(element, depth);

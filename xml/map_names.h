@@ -11,7 +11,7 @@ namespace kvKalvoV9_9::XML {
 /// Elements of one name stay in the order they were entered; a name counts by its first 31 characters.
 class KV_API CMapNames {
 public:
-    static constexpr unsigned int kAnyDepth = 0xFFFFFFFF;
+    static const unsigned int kAnyDepth = 0xFFFFFFFF;
 
     CMapNames(CXMLElement* element = nullptr, unsigned int depth = kAnyDepth);
     CMapNames(const CXMLElement* element, unsigned int depth = kAnyDepth);

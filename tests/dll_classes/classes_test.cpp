@@ -1,0 +1,147 @@
+// The program and the DLL each have a C++ runtime of their own. These cases hand across what could
+// trip over that: strings, streams, heap objects, virtual calls in both directions, data and exceptions.
+// ./run package builds this file again, so it includes only what the package holds.
+#include "foundation/fm/file.h"
+#include "foundation/fm/folders.h"
+#include "foundation/mapped_file.h"
+#include "foundation/threads/thread.h"
+#include "xml/converters.h"
+#include "xml/file.h"
+#include "xml/map_names.h"
+#include "xml/tree_builder.h"
+#include "xml/writer.h"
+#include "xml/xmlable.h"
+
+#include <expat.h>
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using namespace kvKalvoV9_9;
+using namespace kvKalvoV9_9::XML;
+
+class Classes : public testing::Test {
+protected:
+    ~Classes() override { FM::DeleteFileSystemObjectRecursively(folder); }
+
+    const FM::KCStPath folder{(std::filesystem::temp_directory_path() / "classes_test").string().c_str()};
+    const FM::KCStPath path{folder, "Show.xml"};
+};
+
+TEST_F(Classes, StringsOfAnyCapacityMeetTheProgramsStreams)
+{
+    KCFixedString<31> exported("Rack ");
+    exported << 12 << std::string(" at ") << PDoubleWithPrecision(-3.5, 1);
+    std::stringstream stream;
+    stream << exported.substr(5, 99);
+    KCFixedString<10> own;
+    EXPECT_EQ(own << stream << " dB", "12 at -3.5");
+}
+
+TEST_F(Classes, ConstantsCanBeTakenByReference)
+{
+    EXPECT_EQ(kIDAttribName, "ID");
+    EXPECT_EQ(CXMLElement::attrib_text_max_length, 255u);
+    EXPECT_EQ(KCFixedStringBase::npos, CMapNames::kAnyDepth);
+}
+
+TEST_F(Classes, AFileIsWrittenReadAndMapped)
+{
+    const std::string text(100, 'x');
+    EXPECT_EQ(FM::KCStFileCreate(path, FM::eCreateNewOnly, FM::eWriteOnly, FM::kDefaultFileMode)
+                  .WriteFromString(text),
+              eNoErr);
+    EXPECT_TRUE(path.IsFile());
+    EXPECT_EQ(path.GetBase(), "Show");
+
+    std::string read;
+    EXPECT_EQ(FM::KCStFileRead(path).ReadToStdString(read), eNoErr);
+    EXPECT_EQ(read, text);
+    const Utils::KCStFileReadMemObj mapped(path);
+    EXPECT_EQ(std::string(static_cast<const char*>(mapped.GetPtr()), mapped.GetPtrSize()), text);
+}
+
+TEST_F(Classes, AFailedMappingIsCaughtOutsideTheLibrary)
+{
+    using namespace testing;
+    EXPECT_THAT([&] { Utils::KCStFileReadMemObj{path}; },
+                Throws<Utils::KCMappingError>(Property(&Utils::KCMappingError::GetError, eFMFileNotFound)));
+    EXPECT_THROW(Utils::KCStFileWriteMemObj("relative", 1), std::exception);
+
+    // The same failure, thrown and caught inside.
+    CXMLElement root;
+    EXPECT_EQ(CXMLTreeBuilder(root).BuildFromFile(path), eGenericErr);
+}
+
+TEST_F(Classes, ATreeMadeHereIsStoredAndReadBack)
+{
+    struct OwnFile : KCXMLFile {
+        using KCXMLFile::KCXMLFile;
+    } written(path);
+    KCXMLFile read(path);
+    written.GetXML().push_back(new CXMLElement("Mask", 255, std::hex));
+    written.GetXML().push_back(WriteToXML_KCSize<double>({12.5, 1}, new CXMLElement("Size", "")));
+    ASSERT_EQ(written.Write(), eNoErr);
+    ASSERT_EQ(read.Read(), eNoErr);
+
+    KCSize2D<double> size;
+    ReadFromXML_KCSize(CMapNames(&read.GetXML()).FindElement("Size"), size);
+    EXPECT_EQ(size.Width(), 12.5);
+
+    delete read.GetXML().m_children.back();
+    read.GetXML().m_children.pop_back();
+    std::ostringstream stream;
+    stream << read.GetXML();
+    EXPECT_EQ(stream.str(), "<Show>\n    <Mask>ff</Mask>\n</Show>\n");
+}
+
+struct Rack : KCXMLable {
+    void SerializeXML(KCXMLSerializer& s) override
+    {
+        KCXMLSerializer::EnumTable widths{{"Mono", 1}, {"Stereo", 2}};
+        s.attrib_content_enum("width", channels, widths);
+        s.element_name("Name", 0).element_content(name).element_end();
+    }
+
+    int channels = 0;
+    std::string name;
+};
+
+TEST_F(Classes, TheProgramsOwnObjectSerializesItself)
+{
+    Rack written, read;
+    written.channels = 2;
+    written.name = "Lead vocal & its doubles";
+    EXPECT_EQ(WriteKCXMLableToFile(path, written, "Rack"), eNoErr);
+    EXPECT_EQ(ReadKCXMLableFromFile(path, read), eNoErr);
+    EXPECT_EQ(read.channels, 2);
+    EXPECT_EQ(read.name, written.name);
+}
+
+TEST_F(Classes, AThreadRunsTheProgramsFunction)
+{
+    using namespace kvThread;
+    const ThreadHandle thread = StartThread([](void*) { return 7u; }, nullptr, priority_normal);
+    unsigned int exitCode = 0;
+    EXPECT_TRUE(WaitForThreadExit(thread, &exitCode));
+    CloseThreadHandle(thread);
+    EXPECT_EQ(exitCode, 7u);
+}
+
+TEST_F(Classes, TheParserCanBeCalledDirectly)
+{
+    std::string names;
+    const XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetUserData(parser, &names);
+    XML_SetStartElementHandler(
+        parser, [](void* seen, const char* name, const char**) { *static_cast<std::string*>(seen) += name; });
+    EXPECT_EQ(XML_Parse(parser, "<a><b></a>", 10, XML_TRUE), XML_STATUS_ERROR);
+    EXPECT_STREQ(XML_ErrorString(XML_GetErrorCode(parser)), "mismatched tag");
+    XML_ParserFree(parser);
+    EXPECT_EQ(names, "ab");
+}
+
+} // namespace
