@@ -1,6 +1,7 @@
 // ./run bench starts this twice: as "bench peer", the other end of every exchange, and then to measure.
 #include "bench/measure.h"
 #include "bench/remote_call.h"
+#include "bench/xml_parse.h"
 
 #include <cstdio>
 #include <thread>
@@ -21,6 +22,7 @@ void Measure()
 {
     bench::PrintHeading();
     bench::MeasureRemoteCall();
+    bench::MeasureXMLParse();
 }
 
 } // namespace

@@ -10,8 +10,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Samples = std::vector<Microseconds>;
 
-constexpr int kTurns = 100;
-constexpr int kWarmUpTurns = 5;
+constexpr int kTurnsPerWarmUpTurn = 20;
 constexpr std::chrono::milliseconds kTurnLength{20};
 
 #ifdef _WIN32
@@ -50,10 +49,10 @@ Comparison Alternate(const Operation& subject, const Operation& floor, int turns
 
 } // namespace
 
-Comparison Compare(const Operation& subject, const Operation& floor)
+Comparison Compare(const Operation& subject, const Operation& floor, int turns)
 {
-    Alternate(subject, floor, kWarmUpTurns);
-    return Alternate(subject, floor, kTurns);
+    Alternate(subject, floor, std::max(turns / kTurnsPerWarmUpTurn, 1));
+    return Alternate(subject, floor, turns);
 }
 
 void PrintHeading()

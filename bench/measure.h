@@ -21,7 +21,8 @@ struct Comparison {
 };
 
 /// Times both, in short alternating turns, so that a change in the machine's load falls on both alike.
-Comparison Compare(const Operation& subject, const Operation& floor);
+/// A turn takes one operation at least, so a slow one needs fewer turns.
+Comparison Compare(const Operation& subject, const Operation& floor, int turns = 100);
 
 /// The highest ratio of the medians that we aim for.
 struct Target {
