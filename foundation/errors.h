@@ -16,6 +16,8 @@ using KTErr = std::int32_t;
 
 // In use, but unknown to KTErrName.
 inline constexpr KTErr eNumberOutOfRange = -19;
+inline constexpr KTErr eCommandNotRun = -22;
+inline constexpr KTErr eExitCodeUnknown = -23;
 inline constexpr KTErr eNotABundle = -2008;
 inline constexpr KTErr eWrongModuleFormat = -2012;
 

@@ -41,7 +41,16 @@ Error EndFileAtPosition(FileHandle file);
 /// Within one volume, in one step, and on the disk when it returns. Replaces a file called `to`.
 Error RenameOver(const std::string& from, const std::string& to);
 
+/// Replaces a file called `to`.
+Error CopyOver(const std::string& from, const std::string& to);
+
+/// An empty file in the folder, called by the prefix, a number that the system picks, and ".tmp".
+Error CreateUniqueFile(const std::string& folder, const char* prefix, std::string& name);
+
 Error IsReadOnly(const std::string& name, bool& readOnly);
+
+/// Of a file or a folder, in seconds since 1970-01-01 UTC.
+Error LastWriteTime(const std::string& name, std::int64_t& time);
 
 /// An existing object's name with its 8.3 parts written out, if that fits 260 characters.
 std::optional<std::string> LongName(const std::string& name);

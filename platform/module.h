@@ -1,6 +1,8 @@
 // The executable and the libraries that are loaded into this process.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -14,5 +16,13 @@ inline std::string HostExecutableFileName()
 {
     return ModuleFileName(nullptr);
 }
+
+/// Null when no module holds the address. It takes no reference.
+ModuleHandle ModuleAt(std::uintptr_t address);
+
+void ReleaseModule(ModuleHandle module);
+
+/// Nothing when the loader does not list the module.
+std::optional<std::int16_t> ModuleLoadCount(ModuleHandle module);
 
 } // namespace platform

@@ -21,6 +21,7 @@ void CloseThread(ThreadHandle thread);
 
 /// Never 0.
 std::uint32_t CurrentThreadId();
+std::uint32_t CurrentProcessId();
 
 void SleepMilliseconds(unsigned milliseconds);
 

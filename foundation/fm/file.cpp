@@ -112,7 +112,7 @@ KTErr KCStFileRead::ReadToStdString(std::string& text) const
     return size == 0 ? GetError() : Store(ReadOrZero(m_ref, &text[text.size() - size], size));
 }
 
-KCStFileWrite::KCStFileWrite(const KCStPath& path) : KCStWritableFile(path, eWriteOnly) {}
+KCStFileWrite::KCStFileWrite(const KCStPath& path) : KCStFile(path, eWriteOnly) {}
 
 KCStFileWrite::~KCStFileWrite() = default;
 

@@ -64,9 +64,12 @@ public:
     KTErr ReadToStdString(std::string& text) const;
 };
 
-/// What KCStFileWrite and KCStFileCreate have in common.
-class KV_API KCStWritableFile : public KCStFile {
+/// An existing file, for appending.
+class KV_API KCStFileWrite : public KCStFile {
 public:
+    explicit KCStFileWrite(const KCStPath& path);
+    ~KCStFileWrite() override;
+
     KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done) const
     {
         return base_Write(buffer, count, done);
@@ -79,20 +82,10 @@ public:
         return base_WriteFromKCStMemObj(block);
     }
     KTErr SetFileSize(unsigned long long size) const { return Store(FM::SetFileSize(m_ref, size)); }
-
-protected:
-    using KCStFile::KCStFile;
-};
-
-/// An existing file, for appending.
-class KV_API KCStFileWrite : public KCStWritableFile {
-public:
-    explicit KCStFileWrite(const KCStPath& path);
-    ~KCStFileWrite() override;
 };
 
 /// A file opened by CreateAFile.
-class KV_API KCStFileCreate : public KCStWritableFile {
+class KV_API KCStFileCreate : public KCStFile {
 public:
     KCStFileCreate(const KCStPath& path, KECreateFlags flags, KEPermitions permission, unsigned short mode);
     ~KCStFileCreate() override;
@@ -103,11 +96,22 @@ public:
     }
     KTErr ReadToKCStMemObj(Utils::KCStMemObj& block) const { return base_ReadToKCStMemObj(block); }
 
-    using KCStWritableFile::Write;
     KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done)
     {
         return base_Write(buffer, count, done);
     }
+    KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done) const
+    {
+        return base_Write(buffer, count, done);
+    }
+    KTErr WriteFromString(const char* text) const { return base_WriteFromString(text); }
+    KTErr WriteFromString(const KCFixedStringBase& text) const { return base_WriteFromString(text); }
+    KTErr WriteFromString(const std::string& text) const { return base_WriteFromString(text); }
+    KTErr WriteFromKCStMemObj(const Utils::KCStMemObj& block) const
+    {
+        return base_WriteFromKCStMemObj(block);
+    }
+    KTErr SetFileSize(unsigned long long size) const { return Store(FM::SetFileSize(m_ref, size)); }
 };
 
 KV_API KTErr ReadFileToKCStMemObj(const KCStPath& path, Utils::KCStMemObj& block);

@@ -1,6 +1,7 @@
 #include "foundation/fm/folders.h"
 
 #include "foundation/fm/detail/path_object.h"
+#include "platform/file.h"
 
 #include <boost/filesystem/directory.hpp>
 #include <boost/filesystem/operations.hpp>
@@ -93,6 +94,26 @@ KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to)
 KTErr MoveFileSystemObject(const KCStPath& from, const KCStPath& to)
 {
     return MoveFileSystemObject(from.GetPathRef(), to.GetPathRef());
+}
+
+KTErr DuplicateFile(KTPathType* from, KTPathType* to, KECreateFlags flags)
+{
+    return Guarded(eGenericErr, [&] {
+        if (!Exists(from))
+            return eFMFileNotFound;
+        if (!IsFile(from))
+            return eFMIsNotAFile;
+        if (flags == eCreateNewOnly && Exists(to))
+            return eFMFileAllreadyExists;
+        if (IsSamePath(from, to))
+            return eFMSamePath;
+        return ConvertErrorWIN(platform::CopyOver(NativeText(from), NativeText(to)));
+    });
+}
+
+KTErr DuplicateFile(const KCStPath& from, const KCStPath& to, KECreateFlags flags)
+{
+    return DuplicateFile(from.GetPathRef(), to.GetPathRef(), flags);
 }
 
 KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item)

@@ -1,4 +1,4 @@
-// Creating, deleting, moving and listing what is in the file system.
+// Creating, deleting, moving, copying and listing what is in the file system.
 #pragma once
 
 #include "foundation/fm/path.h"
@@ -18,6 +18,10 @@ KV_API KTErr DeleteFileSystemObjectRecursively(const KCStPath& path);
 /// eFMFileAllreadyExists when there is something at `to`.
 KV_API KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to);
 KV_API KTErr MoveFileSystemObject(const KCStPath& from, const KCStPath& to);
+
+/// Overwrites a file at `to`, unless the flags are eCreateNewOnly.
+KV_API KTErr DuplicateFile(KTPathType* from, KTPathType* to, KECreateFlags flags);
+KV_API KTErr DuplicateFile(const KCStPath& from, const KCStPath& to, KECreateFlags flags);
 
 // A folder's items, without "." and "..". Each item is a new reference. eFMEndOfFolder ends the
 // iteration, which is then released and null.

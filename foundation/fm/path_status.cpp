@@ -72,9 +72,12 @@ KTErr GetFileLastWriteTimeFromPathRef(KTPathType* path, long long& time)
     time = 0;
     if (!path)
         return eMemNullPointer;
-    return GuardedOnDisk(eGenericErr, [&] {
-        time = fs::last_write_time(path->path);
-        return eNoErr;
+    return Guarded(eGenericErr, [&] {
+        // Not fs::last_write_time: this compiler's time_t ends in 2038.
+        std::int64_t seconds = 0;
+        const auto error = platform::LastWriteTime(NativeText(path), seconds);
+        time = seconds;
+        return ConvertErrorWIN(error);
     });
 }
 

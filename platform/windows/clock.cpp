@@ -18,6 +18,11 @@ std::int64_t PerformanceFrequency()
     return frequency.QuadPart;
 }
 
+std::uint32_t MillisecondsSinceBoot()
+{
+    return GetTickCount();
+}
+
 std::tm LocalTime()
 {
     // This target's time_t has 32 bits, and ends in 2038.

@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include "platform/windows/handle.h"
 #include "platform/windows/last_error.h"
 
 namespace platform {
@@ -81,12 +82,42 @@ Error RenameOver(const std::string& from, const std::string& to)
     return Outcome(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
+Error CopyOver(const std::string& from, const std::string& to)
+{
+    return Outcome(CopyFileA(from.c_str(), to.c_str(), FALSE));
+}
+
+Error CreateUniqueFile(const std::string& folder, const char* prefix, std::string& name)
+{
+    char buffer[MAX_PATH];
+    if (GetTempFileNameA(folder.c_str(), prefix, 0, buffer) == 0)
+        return LastError();
+    name = buffer;
+    return kSuccess;
+}
+
 Error IsReadOnly(const std::string& name, bool& readOnly)
 {
     const DWORD attributes = GetFileAttributesA(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return LastError();
     readOnly = attributes & FILE_ATTRIBUTE_READONLY;
+    return kSuccess;
+}
+
+Error LastWriteTime(const std::string& name, std::int64_t& time)
+{
+    constexpr std::uint64_t ticksPerSecond = 10'000'000;
+    constexpr std::int64_t secondsFrom1601To1970 = 11'644'473'600;
+
+    const Handle object(CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    FILETIME written{};
+    if (!object || !GetFileTime(object.Get(), nullptr, nullptr, &written))
+        return LastError();
+    const std::uint64_t ticks = std::uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime;
+    time = static_cast<std::int64_t>(ticks / ticksPerSecond) - secondsFrom1601To1970;
     return kSuccess;
 }
 

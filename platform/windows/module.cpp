@@ -15,4 +15,20 @@ std::string ModuleFileName(ModuleHandle module)
     }
 }
 
+ModuleHandle ModuleAt(std::uintptr_t address)
+{
+    constexpr DWORD flags =
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    HMODULE module = nullptr;
+    // Windows would take address 0 for a request for the executable.
+    return address != 0 && GetModuleHandleExA(flags, reinterpret_cast<const char*>(address), &module)
+               ? module
+               : nullptr;
+}
+
+void ReleaseModule(ModuleHandle module)
+{
+    FreeLibrary(static_cast<HMODULE>(module));
+}
+
 } // namespace platform

@@ -54,6 +54,11 @@ std::uint32_t CurrentThreadId()
     return GetCurrentThreadId();
 }
 
+std::uint32_t CurrentProcessId()
+{
+    return GetCurrentProcessId();
+}
+
 void SleepMilliseconds(unsigned milliseconds)
 {
     Sleep(milliseconds);

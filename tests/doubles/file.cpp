@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -112,10 +113,26 @@ Error RenameOver(const std::string& from, const std::string& to)
     return IsRefused(to, true) ? kAccessDenied : Outcome(std::rename(from.c_str(), to.c_str()));
 }
 
+Error CopyOver(const std::string& from, const std::string& to)
+{
+    if (IsRefused(to, true))
+        return kAccessDenied;
+    std::error_code error;
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+    errno = error.value();
+    return Outcome(error ? -1 : 0);
+}
+
 Error IsReadOnly(const std::string& name, bool& readOnly)
 {
     struct stat status {};
     return Store(stat(name.c_str(), &status) == 0 ? !(status.st_mode & S_IWUSR) : -1, readOnly);
+}
+
+Error LastWriteTime(const std::string& name, std::int64_t& time)
+{
+    struct stat status {};
+    return Store(stat(name.c_str(), &status) == 0 ? status.st_mtime : -1, time);
 }
 
 std::optional<std::string> LongName(const std::string& name)

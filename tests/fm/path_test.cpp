@@ -125,7 +125,8 @@ TEST_F(Path, TellsWhatIsOnTheDisk)
     EXPECT_FALSE(IsSameFile(missing.GetPathRef(), missing.GetPathRef()));
 
     EXPECT_EQ(file.GetFileSize(), 5u);
-    EXPECT_NEAR(file.GetFileLastWriteTime(), std::time(nullptr), 600);
+    for (const KCStPath& path : {file, folder})
+        EXPECT_NEAR(path.GetFileLastWriteTime(), std::time(nullptr), 600);
     EXPECT_EQ(folder.GetFileSize(), 0u);
     EXPECT_EQ(folder.GetError(), eFMIsNotAFile);
     EXPECT_EQ(missing.GetFileLastWriteTime(), 0);

@@ -1,6 +1,7 @@
 // What a path reference refers to, and the file manager's barrier against exceptions.
 #pragma once
 
+#include "foundation/detail/guarded.h"
 #include "foundation/errors.h"
 #include "foundation/fm/types.h"
 
@@ -24,16 +25,7 @@ KTErr NewPathRef(const fs::path& path, KTPathType*& out);
 std::string NativeText(KTPathType* ref);
 std::string PosixText(KTPathType* ref);
 
-/// The operation's answer, or `fallback` if it throws.
-template <class Result, class Operation>
-Result Guarded(Result fallback, Operation operation) noexcept
-try {
-    return operation();
-} catch (...) {
-    return fallback;
-}
-
-/// The same, except that a refusal by the file system gives the code for its reason.
+/// Like Guarded, except that a refusal by the file system gives the code for its reason.
 template <class Operation>
 KTErr GuardedOnDisk(KTErr fallback, Operation operation) noexcept
 try {

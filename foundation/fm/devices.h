@@ -1,0 +1,73 @@
+// The machine's drives from C to Z. Besides the boot drive, only those on a disk with an identifier are
+// listed, which leaves out optical and network drives. Asking may wait for a slow drive.
+#pragma once
+
+#include "foundation/fm/path.h"
+
+#include <cstdint>
+
+namespace kvKalvoV9_9::FM {
+
+/// A place in the walk over the drives.
+struct KTDeviceIterator;
+
+class KV_API KCDevice {
+public:
+    KCDevice();
+    KCDevice(const KCDevice& other);
+    KCDevice& operator=(const KCDevice& other);
+    ~KCDevice();
+
+    /// The volume's label or, without one, what the shell calls the drive.
+    KCFixedString<255> FriendlyName() const { return m_friendlyName; }
+    /// The disk's serial in upper case. Empty for the boot drive.
+    KCFixedString<63>& DeviceId() { return m_deviceId; }
+    KCFixedString<63> DeviceId() const { return m_deviceId; }
+    /// The drive's root.
+    const KCStPath& Path() const { return m_path; }
+
+    // Windows has neither.
+    const KCFixedString<1023>& MountInfo() const { return m_mountInfo; }
+    KCFixedString<255> Description() const { return m_description; }
+
+    bool IsRemovable() const { return m_flags & kRemovable; }
+    bool IsWritable() const { return m_flags & kWritable; }
+    bool IsUnmountable() const { return m_flags & kUnmountable; }
+    bool IsBoot() const { return m_flags & kBoot; }
+    bool IsNetwork() const { return m_flags & kNetwork; }
+    /// Never said of the boot drive.
+    bool IsUSB() const { return m_flags & kUSB; }
+
+    /// All but the description.
+    void clear();
+
+private:
+    friend struct KTDeviceIterator;
+
+    static constexpr std::uint64_t kRemovable = 1;
+    static constexpr std::uint64_t kWritable = 2;
+    static constexpr std::uint64_t kUnmountable = 4;
+    static constexpr std::uint64_t kBoot = 8;
+    static constexpr std::uint64_t kNetwork = 16;
+    static constexpr std::uint64_t kUSB = 32;
+
+    KCFixedString<255> m_friendlyName;
+    KCFixedString<63> m_deviceId;
+    KCStPath m_path;
+    std::uint64_t m_flags = 0;
+    KCFixedString<1023> m_mountInfo;
+    KCFixedString<255> m_description;
+};
+
+// eFMNoSuchVolume means that no drive is left, and leaves `device` as it is.
+
+/// The iterator is the caller's to dispose of, whatever the result.
+KV_API KTErr FindFirstDevice(KTDeviceIterator*& iterator, KCDevice& device);
+KV_API KTErr FindNextDevice(KTDeviceIterator*& iterator, KCDevice& device);
+/// Does not reset the variable.
+KV_API KTErr DisposeDeviceIterator(KTDeviceIterator*& iterator);
+
+/// The drive that holds the Windows system folder.
+KV_API KTErr GetBootDevice(KCDevice& device);
+
+} // namespace kvKalvoV9_9::FM

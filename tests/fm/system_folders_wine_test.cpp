@@ -1,0 +1,152 @@
+#include "foundation/fm/cache_path.h"
+#include "foundation/fm/devices.h"
+#include "foundation/fm/folders.h"
+#include "foundation/fm/open_file.h"
+#include "foundation/fm/system_folders.h"
+#include "foundation/fm/temp_file.h"
+#include "foundation/system/version.h"
+#include "tests/fm/on_disk.h"
+#include "tests/support/import_patch.h"
+
+namespace kvKalvoV9_9::FM {
+namespace {
+
+using support::ImportPatch;
+
+KCStPath Expanded(const std::string& text)
+{
+    char expanded[MAX_PATH];
+    ExpandEnvironmentStringsA(text.c_str(), expanded, sizeof expanded);
+    return expanded;
+}
+
+template <DWORD major>
+BOOL WINAPI WindowsVersion(OSVERSIONINFOA* version)
+{
+    version->dwMajorVersion = major;
+    return TRUE;
+}
+
+HRESULT WINAPI NoShellFolder(HWND, int, HANDLE, DWORD, char*)
+{
+    return S_FALSE;
+}
+
+TEST(SystemFolder, IsWhereWindowsHasItInEachDomain)
+{
+    using Places = std::array<std::string, 3>; // by domain; empty where there is none
+    const auto everywhere = [](const std::string& place) { return Places{place, place, place}; };
+    const auto appData = [](const std::string& below) {
+        return Places{"", "%ProgramData%" + below, "%APPDATA%" + below};
+    };
+    const std::pair<const char*, Places> byValue[] = {
+        {"eSystemFolder", everywhere("%windir%/system32")},
+        {"eDesktopFolder", {"", "%PUBLIC%/Desktop", "%USERPROFILE%/Desktop"}},
+        {"ePreferencesFolder", appData("")},
+        {"eKalvoPreferencesFolder", appData("/Kalvo Audio/Preferences")},
+        {"eTemporaryFolder", everywhere("%TMP%/")},
+        {"eTrashFolder", {}},
+        {"eCurrentFolder", everywhere(std::filesystem::current_path().string())},
+        {"eRootFolder", everywhere("C:/")},
+        {"eLibrariesFolder", {}},
+        {"eAudioComponentsFolder", {}},
+        {"eCacheFolder", appData("")},
+        {"eKalvoCacheFolder", appData("/Kalvo Audio/Caches")},
+        {"eAppDataFolder", appData("")},
+        {"eKalvoAppDataFolder", appData("/Kalvo Audio")},
+        {"eSharedUserDataFolder", everywhere("%PUBLIC%")},
+        {"eKalvoSharedUserDataFolder", everywhere("%PUBLIC%/Kalvo Audio")},
+        {"eKalvoScannerFolder", appData("/Kalvo Audio/Scanner")},
+        {"eKalvoPreferencesFolder2", appData("/Kalvo Audio/Preferences")},
+        {"Unknown System Folder", {}}};
+    for (int value = 0; const auto& [name, places] : byValue) {
+        const KESystemFolders folder{value++};
+        EXPECT_STREQ(KESystemFoldersName(folder), name);
+        for (const auto domain : {eSystemDomain, eLocalDomain, eUserDomain}) {
+            SCOPED_TRACE(testing::Message() << name << " in " << KEFoldersDomainName(domain));
+            const KCStPath path(domain, folder);
+            EXPECT_EQ(path.GetError(), places[domain].empty() ? eFMNoSuchSystemFolder : eNoErr);
+            EXPECT_EQ(path.GetPathString(), Expanded(places[domain]).GetPathString());
+        }
+    }
+    EXPECT_EQ(KCStPath(eUserDomain, KESystemFolders{-1}).GetError(), eFMNoSuchSystemFolder);
+    EXPECT_EQ(KCStPath(KEFoldersDomain{3}, eAppDataFolder).GetError(), eFMNoSuchSystemFolder);
+    EXPECT_STREQ(KEFoldersDomainName(KEFoldersDomain{3}), "Unknown Folder Domain");
+}
+
+TEST(SystemFolder, ForSharedDataIsTheUsersOwnBeforeVista)
+{
+    {
+        const ImportPatch patch(GetModuleHandleA(nullptr), "GetVersionExA", WindowsVersion<10>);
+        EXPECT_TRUE(Utils::IsVistaOrAbove() && !Utils::IsVista());
+    }
+    const ImportPatch patch(GetModuleHandleA(nullptr), "GetVersionExA", WindowsVersion<5>);
+    EXPECT_EQ(KCStPath(eSystemDomain, eSharedUserDataFolder), Expanded("%APPDATA%"));
+    EXPECT_EQ(KCStPath(eLocalDomain, eKalvoSharedUserDataFolder), Expanded("%APPDATA%/Kalvo Audio"));
+}
+
+TEST(SystemFolder, KeysAreComparedExactly)
+{
+    EXPECT_TRUE(IsValidIndicator("Praxitone"));
+    for (const char* name : std::initializer_list<const char*>{"praxitone", "Praxitone2", "", nullptr})
+        EXPECT_FALSE(IsValidIndicator(name));
+}
+
+TEST(CachePath, MirrorsItsSourceOrIsNoPath)
+{
+    const KCStPath source = R"(D:\work\a.xml)";
+    const KCStCachePath mirror(source);
+    EXPECT_EQ(KCStCachePath(mirror), Expanded("%APPDATA%/Kalvo Audio/Caches/D/work/a.xml"));
+    EXPECT_EQ(KCStCachePath(KCStPath()).GetError(), eFMIllegalPathRef);
+    EXPECT_EQ(KCStCachePath(KCStPath(source, std::string(1000, 'x').c_str())).GetError(), eFMPathTooLong);
+
+    const ImportPatch patch(GetModuleHandleA(nullptr), "SHGetFolderPathA", NoShellFolder);
+    const KCStCachePath failed(source);
+    EXPECT_EQ(failed.GetError(), eFMNoSuchSystemFolder);
+    EXPECT_EQ(failed.GetPathRef(), nullptr);
+}
+
+using TempFile = OnDisk;
+
+TEST_F(TempFile, IsNewAndOpenForReadingAndWriting)
+{
+    KTOpenFileType* file = nullptr;
+    KTPathType* ref = nullptr;
+    KCStPath path;
+    ASSERT_EQ(CreateTempFile(At("new").GetPathRef(), file, ref), eNoErr);
+    path.TakeOver(ref);
+    EXPECT_THAT(At(".").GetRelativeDifference(path).c_str(), testing::MatchesRegex(R"(new/KS\w+\.tmp)"));
+    unsigned long long done = 0;
+    Utils::KCStMemObj block;
+    EXPECT_EQ(WriteToFile(file, "abc", 3, done), eNoErr);
+    EXPECT_EQ(ReadTheWholeFile(file, block), eNoErr);
+    CloseFile(file);
+
+    ASSERT_EQ(CreateTempFile(file, ref), eNoErr);
+    path.TakeOver(ref);
+    CloseFile(file);
+    EXPECT_EQ(KCStPath(path, ".."), Expanded("%TMP%"));
+    EXPECT_EQ(DeleteFileSystemObject(path), eNoErr);
+
+    EXPECT_EQ(CreateTempFile(Written("file", "").GetPathRef(), file, ref), eFMIsNotAFolder);
+    EXPECT_EQ(ref, nullptr);
+}
+
+TEST(Drives, TheRealOnesIncludeTheBootDrive)
+{
+    KCDevice device;
+    ASSERT_EQ(GetBootDevice(device), eNoErr);
+    EXPECT_EQ(device.Path().GetPathString(), R"(C:\)");
+    EXPECT_NE(device.FriendlyName(), "");
+    EXPECT_TRUE(device.IsWritable());
+
+    KTDeviceIterator* iterator = nullptr;
+    KTErr error = FindFirstDevice(iterator, device);
+    while (error == eNoErr)
+        error = FindNextDevice(iterator, device);
+    EXPECT_EQ(error, eFMNoSuchVolume);
+    DisposeDeviceIterator(iterator);
+}
+
+} // namespace
+} // namespace kvKalvoV9_9::FM
