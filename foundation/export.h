@@ -13,3 +13,6 @@
 #define KV_API __declspec(dllimport)
 #define KV_TEMPLATE_API
 #endif
+
+// GCC passes over a marked class's inline members too. With this, one is in the export table all the same.
+#define KV_INLINE_API KV_TEMPLATE_API

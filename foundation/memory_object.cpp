@@ -9,6 +9,8 @@
 
 namespace kvKalvoV9_9::Utils {
 
+KCStConstMemObj::KCStConstMemObj() = default;
+
 KCStConstMemObj::KCStConstMemObj(unsigned int n) : m_block(NewKTPtr(n)), m_size(n) {}
 
 KCStConstMemObj::KCStConstMemObj(const void* data, unsigned int n) : m_size(n)
@@ -39,6 +41,8 @@ int KCStConstMemObj::Compare(const KCStConstMemObj& a, const KCStConstMemObj& b)
         return b.Empty() - a.Empty();
     return std::clamp(std::memcmp(a.m_block, b.m_block, a.m_size), -1, 1);
 }
+
+KCStMemObj::KCStMemObj() = default;
 
 KCStMemObj::KCStMemObj(unsigned int n) : KCStConstMemObj(n) {}
 

@@ -18,10 +18,10 @@ public:
     KCStConstMemObj& operator=(const KCStConstMemObj&) = delete;
     ~KCStConstMemObj();
 
-    void* GetPtr() const { return m_block; }
-    unsigned int GetPtrSize() const { return m_size; }
-    void* GetPtrEnd() const { return m_block ? Bytes() + m_size : nullptr; }
-    bool Empty() const { return m_size == 0 || !m_block; }
+    KV_INLINE_API void* GetPtr() const { return m_block; }
+    KV_INLINE_API unsigned int GetPtrSize() const { return m_size; }
+    KV_INLINE_API void* GetPtrEnd() const { return m_block ? Bytes() + m_size : nullptr; }
+    KV_INLINE_API bool Empty() const { return m_size == 0 || !m_block; }
 
     void Memset(char c);
 
@@ -29,7 +29,7 @@ public:
     static int Compare(const KCStConstMemObj& a, const KCStConstMemObj& b);
 
 protected:
-    KCStConstMemObj() = default;
+    KCStConstMemObj();
 
     char* Bytes() const { return static_cast<char*>(m_block); }
 
@@ -42,7 +42,7 @@ protected:
 /// The bytes to append or assign may be the object's own.
 class KV_API KCStMemObj : public KCStConstMemObj {
 public:
-    KCStMemObj() = default;
+    KCStMemObj();
     explicit KCStMemObj(unsigned int n);
     KCStMemObj(const void* data, unsigned int n);
     KCStMemObj(const KCStConstMemObj& other);
@@ -51,7 +51,7 @@ public:
     KCStMemObj& operator=(const KCStMemObj& other);
     ~KCStMemObj();
 
-    unsigned int GetAllocatedPtrSize() const { return m_allocated; }
+    KV_INLINE_API unsigned int GetAllocatedPtrSize() const { return m_allocated; }
 
     KTErr Append(const char* data, unsigned int n);
     KTErr Append(const KCStMemObj& other);

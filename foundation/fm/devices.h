@@ -19,24 +19,24 @@ public:
     ~KCDevice();
 
     /// The volume's label or, without one, what the shell calls the drive.
-    KCFixedString<255> FriendlyName() const { return m_friendlyName; }
+    KV_INLINE_API KCFixedString<255> FriendlyName() const { return m_friendlyName; }
     /// The disk's serial in upper case. Empty for the boot drive.
-    KCFixedString<63>& DeviceId() { return m_deviceId; }
-    KCFixedString<63> DeviceId() const { return m_deviceId; }
+    KV_INLINE_API KCFixedString<63>& DeviceId() { return m_deviceId; }
+    KV_INLINE_API KCFixedString<63> DeviceId() const { return m_deviceId; }
     /// The drive's root.
-    const KCStPath& Path() const { return m_path; }
+    KV_INLINE_API const KCStPath& Path() const { return m_path; }
 
     // Windows has neither.
-    const KCFixedString<1023>& MountInfo() const { return m_mountInfo; }
-    KCFixedString<255> Description() const { return m_description; }
+    KV_INLINE_API const KCFixedString<1023>& MountInfo() const { return m_mountInfo; }
+    KV_INLINE_API KCFixedString<255> Description() const { return m_description; }
 
-    bool IsRemovable() const { return m_flags & kRemovable; }
-    bool IsWritable() const { return m_flags & kWritable; }
-    bool IsUnmountable() const { return m_flags & kUnmountable; }
-    bool IsBoot() const { return m_flags & kBoot; }
-    bool IsNetwork() const { return m_flags & kNetwork; }
+    KV_INLINE_API bool IsRemovable() const { return m_flags & kRemovable; }
+    KV_INLINE_API bool IsWritable() const { return m_flags & kWritable; }
+    KV_INLINE_API bool IsUnmountable() const { return m_flags & kUnmountable; }
+    KV_INLINE_API bool IsBoot() const { return m_flags & kBoot; }
+    KV_INLINE_API bool IsNetwork() const { return m_flags & kNetwork; }
     /// Never said of the boot drive.
-    bool IsUSB() const { return m_flags & kUSB; }
+    KV_INLINE_API bool IsUSB() const { return m_flags & kUSB; }
 
     /// All but the description.
     void clear();

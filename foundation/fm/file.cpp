@@ -5,17 +5,6 @@
 #include <cstring>
 
 namespace kvKalvoV9_9::FM {
-namespace {
-
-bool Extend(std::string& text, unsigned int n)
-try {
-    text.append(n, '\0');
-    return true;
-} catch (const std::exception&) {
-    return false;
-}
-
-} // namespace
 
 KCStFile::KCStFile() = default;
 
@@ -98,32 +87,6 @@ KTErr KCStFile::Store(KTErr result) const
     SetError(result);
     return result;
 }
-
-KCStFileRead::KCStFileRead(const KCStPath& path) : KCStFile(path, eReadOnly) {}
-
-KCStFileRead::~KCStFileRead() = default;
-
-KTErr KCStFileRead::ReadToStdString(std::string& text) const
-{
-    unsigned int size = 0;
-    Store(GetSizeForBlock(m_ref, size));
-    if (!Extend(text, size))
-        return Store(eMemNewFailed);
-    return size == 0 ? GetError() : Store(ReadOrZero(m_ref, &text[text.size() - size], size));
-}
-
-KCStFileWrite::KCStFileWrite(const KCStPath& path) : KCStFile(path, eWriteOnly) {}
-
-KCStFileWrite::~KCStFileWrite() = default;
-
-KCStFileCreate::KCStFileCreate(const KCStPath& path, KECreateFlags flags, KEPermitions permission,
-                               unsigned short mode)
-{
-    Store(CreateAFile(path.GetPathRef(), flags, permission, m_ref, mode));
-    m_pathText = path.GetPathString();
-}
-
-KCStFileCreate::~KCStFileCreate() = default;
 
 KTErr ReadFileToKCStMemObj(const KCStPath& path, Utils::KCStMemObj& block)
 {

@@ -16,7 +16,7 @@ public:
     KCStFile& operator=(const KCStFile&) = delete;
     ~KCStFile() override;
 
-    KTOpenFileType* GetFileRef() const { return m_ref; }
+    KV_INLINE_API KTOpenFileType* GetFileRef() const { return m_ref; }
     /// 0 after a failure.
     long GetCursor() const;
     void SetCursor(long offset, KEPositionMode origin) const;
@@ -55,11 +55,8 @@ public:
     explicit KCStFileRead(const KCStPath& path);
     ~KCStFileRead() override;
 
-    KTErr Read(const void* buffer, unsigned long long count, unsigned long long& done) const
-    {
-        return base_Read(buffer, count, done);
-    }
-    KTErr ReadToKCStMemObj(Utils::KCStMemObj& block) const { return base_ReadToKCStMemObj(block); }
+    KTErr Read(const void* buffer, unsigned long long count, unsigned long long& done) const;
+    KTErr ReadToKCStMemObj(Utils::KCStMemObj& block) const;
     /// Appends what ReadToKCStMemObj would give.
     KTErr ReadToStdString(std::string& text) const;
 };
@@ -70,18 +67,12 @@ public:
     explicit KCStFileWrite(const KCStPath& path);
     ~KCStFileWrite() override;
 
-    KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done) const
-    {
-        return base_Write(buffer, count, done);
-    }
-    KTErr WriteFromString(const char* text) const { return base_WriteFromString(text); }
-    KTErr WriteFromString(const KCFixedStringBase& text) const { return base_WriteFromString(text); }
-    KTErr WriteFromString(const std::string& text) const { return base_WriteFromString(text); }
-    KTErr WriteFromKCStMemObj(const Utils::KCStMemObj& block) const
-    {
-        return base_WriteFromKCStMemObj(block);
-    }
-    KTErr SetFileSize(unsigned long long size) const { return Store(FM::SetFileSize(m_ref, size)); }
+    KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done) const;
+    KTErr WriteFromString(const char* text) const;
+    KTErr WriteFromString(const KCFixedStringBase& text) const;
+    KTErr WriteFromString(const std::string& text) const;
+    KTErr WriteFromKCStMemObj(const Utils::KCStMemObj& block) const;
+    KTErr SetFileSize(unsigned long long size) const;
 };
 
 /// A file opened by CreateAFile.
@@ -90,28 +81,16 @@ public:
     KCStFileCreate(const KCStPath& path, KECreateFlags flags, KEPermitions permission, unsigned short mode);
     ~KCStFileCreate() override;
 
-    KTErr Read(const void* buffer, unsigned long long count, unsigned long long& done) const
-    {
-        return base_Read(buffer, count, done);
-    }
-    KTErr ReadToKCStMemObj(Utils::KCStMemObj& block) const { return base_ReadToKCStMemObj(block); }
+    KTErr Read(const void* buffer, unsigned long long count, unsigned long long& done) const;
+    KTErr ReadToKCStMemObj(Utils::KCStMemObj& block) const;
 
-    KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done)
-    {
-        return base_Write(buffer, count, done);
-    }
-    KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done) const
-    {
-        return base_Write(buffer, count, done);
-    }
-    KTErr WriteFromString(const char* text) const { return base_WriteFromString(text); }
-    KTErr WriteFromString(const KCFixedStringBase& text) const { return base_WriteFromString(text); }
-    KTErr WriteFromString(const std::string& text) const { return base_WriteFromString(text); }
-    KTErr WriteFromKCStMemObj(const Utils::KCStMemObj& block) const
-    {
-        return base_WriteFromKCStMemObj(block);
-    }
-    KTErr SetFileSize(unsigned long long size) const { return Store(FM::SetFileSize(m_ref, size)); }
+    KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done);
+    KTErr Write(const void* buffer, unsigned long long count, unsigned long long& done) const;
+    KTErr WriteFromString(const char* text) const;
+    KTErr WriteFromString(const KCFixedStringBase& text) const;
+    KTErr WriteFromString(const std::string& text) const;
+    KTErr WriteFromKCStMemObj(const Utils::KCStMemObj& block) const;
+    KTErr SetFileSize(unsigned long long size) const;
 };
 
 KV_API KTErr ReadFileToKCStMemObj(const KCStPath& path, Utils::KCStMemObj& block);

@@ -13,8 +13,8 @@ public:
     KCStFileWithDefaultValue(const KCStPath& path, const char* defaultText);
     ~KCStFileWithDefaultValue();
 
-    const std::string& GetValue() const { return m_value; }
-    void SetValue(const char* text) { m_value = text; }
+    KV_INLINE_API const std::string& GetValue() const { return m_value; }
+    KV_INLINE_API void SetValue(const char* text) { m_value = text; }
 
 private:
     std::string m_loaded;

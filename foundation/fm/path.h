@@ -29,7 +29,7 @@ public:
     /// A path that is no link stays as it is.
     void ResolveFileSystemLink();
 
-    KTPathType* GetPathRef() const { return m_ref; }
+    KV_INLINE_API KTPathType* GetPathRef() const { return m_ref; }
     /// The caller owns the copy. Null after a failure.
     KTPathType* CreatePathRefCopy() const;
 

@@ -26,7 +26,7 @@ public:
     /// The standard output and error of every child that ended in time, each up to its first NUL.
     void GetOutput(std::string& out) const;
     /// The exit code of the last of them: -1 before the first, and eExitCodeUnknown if it was not to be had.
-    int GetReturnValue() const { return m_returnValue; }
+    KV_INLINE_API int GetReturnValue() const { return m_returnValue; }
 
 protected:
     KTErr RunAndForget(const char* line, bool show);
