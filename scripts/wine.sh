@@ -46,5 +46,9 @@ need_prefix() {
 # Never run itself, only cloned: each clone is a new Windows machine.
 pristine_prefix=$tools/pristine-prefix
 
-# clone_prefix FOLDER. Hard links make it instant; Wine replaces the registry's files, never edits them.
-clone_prefix() { cp -al "$pristine_prefix" "$1" 2>/dev/null || { rm -rf "$1" && cp -a "$pristine_prefix" "$1"; }; }
+# clone_prefix FOLDER. Hard links make it instant. The registry is copied, because Wine saves a file
+# that has several links in place, and so would change or cut it for every later clone.
+clone_prefix() {
+    cp -al "$pristine_prefix" "$1" 2>/dev/null || { rm -rf "$1" && cp -a "$pristine_prefix" "$1"; }
+    cp --remove-destination "$pristine_prefix"/*.reg "$1"
+}
