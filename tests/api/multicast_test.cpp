@@ -22,6 +22,7 @@ TEST_F(Multicast, TheRackHostThatFindsTheConsoleIsRememberedAtTheNextStart)
 
     const auto found = simulator::FindConsole(kAdapterIPv4, kPatience);
     ASSERT_THAT(found, Optional(FieldsAre(_, kAdapterIPv4, "Acme", "Desk", "Front", 23)));
+    EXPECT_THAT(TakeTrace(), Not(Contains(HasSubstr("Could not connect"))));
     host.Adopt(found->address, found->port);
     host.Reconnect(/*afterCrash=*/false, /*mirroringPort=*/5200);
     EXPECT_THAT(Heard(),

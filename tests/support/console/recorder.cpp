@@ -116,6 +116,12 @@ Lines Recorder::TakeThrough(const std::string& start)
     return taken;
 }
 
+bool Recorder::IsCalledWithin(std::chrono::milliseconds time)
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, time, [&] { return !m_lines.empty(); });
+}
+
 void Recorder::During(std::function<void(const std::string&)> action)
 {
     const std::scoped_lock lock(m_mutex);

@@ -28,6 +28,9 @@ public:
     /// Waits for a line that starts so, then hands over and forgets the lines up to and with it.
     Lines TakeThrough(const std::string& start);
 
+    /// Whether there is a line, or one comes in that time. For showing that none does.
+    bool IsCalledWithin(std::chrono::milliseconds time);
+
     /// Runs inside every later callback, before its line is written down.
     void During(std::function<void(const std::string& line)> action);
 

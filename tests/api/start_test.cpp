@@ -1,0 +1,119 @@
+#include "tests/support/console/stage.h"
+
+#include <bit>
+
+namespace {
+
+using namespace support;
+using namespace testing;
+
+using Starting = Stage;
+
+TEST(InterfaceVersion, IsKnownBeforeAnyStart)
+{
+    EXPECT_EQ(rpx.QueryInterfaceVersion(), 23);
+}
+
+TEST_F(Starting, NeedsEveryPointer)
+{
+    for (int missing = 0; missing < 10; ++missing) {
+        const auto given = [&](int position, auto* pointer) {
+            return position == missing ? nullptr : pointer;
+        };
+        EXPECT_EQ(rpx.InitEx(given(0, &core), given(1, &settings.callbacks), given(2, &console), 0,
+                             given(3, ""), 0, given(4, ""), given(5, ""), given(6, ""), given(7, ""),
+                             given(8, ""), given(9, ""), 0),
+                  RPX_BAD_ARGUMENT)
+            << missing;
+    }
+    EXPECT_EQ(core, nullptr);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
+TEST_F(Starting, TracesItsArgumentsAndCallbacks)
+{
+    const auto line = [&](const std::string& adapter, const std::string& network, const std::string& end) {
+        return "\nRPXInitEx : Pointer to receive the Core Handle : " + support::Address(&core) +
+               ", pVendorId : V, pConsoleType : T, pConsoleName : N, statusTimeoutInSeconds : 30, "
+               "pDefaultSessionFile : S, pRedirectionPath : R, pNicNameForDiscovery  : " +
+               adapter + ", isFGNetwork : " + network +
+               " Discovery, physicalMemoryThreshold : 80, launchPraxitone: No, pDataPathForKalvo : " +
+               folder.Path() + ", connectivity: " + end;
+    };
+    const Lines names{"progress",
+                      "completion",
+                      "sessionOrSnapshotDirtyNotify",
+                      "sessionLoadedNotify",
+                      "crashRecoveryNotify",
+                      "audioStatusNotify",
+                      "ioBoxStatusNotify",
+                      "syncStatusNotify",
+                      "fgsStatusNotify",
+                      "closeConsoleNotify",
+                      "praxitoneNeedsAttentionNotify",
+                      "importSessionNotify",
+                      "sessionRequireSyncNotify",
+                      "mirrorStatusNotify",
+                      "dawStatusNotify",
+                      "racksConfigChangedNotify",
+                      "praxitoneConnectionStatus",
+                      "tempoRequest",
+                      "racksConfigChangedNotifyEx",
+                      "pressAndSpinControlOwnership"};
+    const auto slots = std::bit_cast<std::array<void*, 20>>(settings.callbacks);
+    Lines expected{line("A", "FG", "IPv6, flags: 0xa6")};
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        expected.push_back("\nRPXInitEx : pCallbackTable->" + names[slot] + "Proc : " +
+                           support::Address(slots[slot]) + (names[slot] == "tempoRequest" ? "\n" : ""));
+    }
+
+    const std::string data = folder.Path();
+    ASSERT_EQ(rpx.InitEx(&core, &settings.callbacks, &console, 30, "S", 80, "R", "V", "T", "N", data.c_str(),
+                         "A", 0xa6),
+              RPX_OK);
+    EXPECT_EQ(TakeTrace(), expected);
+
+    const std::string release = "\nRPXRelease : Core Handle : " + support::Address(core);
+    ASSERT_EQ(Release(), RPX_OK);
+    EXPECT_THAT(TakeTrace(), ElementsAre(release));
+
+    expected[0] = line("", "Non-FG", "IPv4, flags: 0x0");
+    ASSERT_EQ(
+        rpx.Init(&core, &settings.callbacks, &console, 30, "S", 80, 0, "R", "V", "T", "N", data.c_str()),
+        RPX_OK);
+    EXPECT_EQ(TakeTrace(), expected);
+}
+
+TEST_F(Starting, IsStoppedOnlyByAHandleThatIsLive)
+{
+    Connect();
+    const RPX_HANDLE first = core;
+    EXPECT_EQ(Start(), RPX_ALREADY_INITIALIZED);
+    EXPECT_EQ(core, first);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
+
+    for (const RPX_HANDLE stale : {first, reinterpret_cast<RPX_HANDLE>(0xbad)}) {
+        ASSERT_EQ(Release(), RPX_OK);
+        core = stale;
+        ASSERT_EQ(Start(), RPX_OK);
+    }
+}
+
+TEST_F(Starting, ASecondCoreLeavesTheFirstAlone)
+{
+    Connect();
+    Recorder otherConsole;
+    const TempFolder otherFolder;
+    RPX_HANDLE other = nullptr;
+    ASSERT_EQ(rpx.Init(&other, &settings.callbacks, &otherConsole, 0, "", 0, 0, "", "", "", "",
+                       otherFolder.Path().c_str()),
+              RPX_OK);
+    EXPECT_EQ(rpx.ShowPlugin(other), RPX_LINK_DOWN);
+    EXPECT_EQ(rpx.Release(other), RPX_OK);
+
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
+    EXPECT_THAT(Heard(), ElementsAre("completion 0"));
+}
+
+} // namespace
