@@ -31,12 +31,17 @@ void RequireSoundReply(std::string_view frame)
             "a reply can be decoded");
 }
 
-/// The core is a new one each time, so that a finding needs no other input to show again.
+struct RunningCore {
+    RunningCore() { core.Init(/*launchMode=*/false, ""); }
+
+    KCRPCCore core{EveryCallback(), nullptr, {}};
+};
+
+/// One core serves every input, since starting its threads takes the sanitizer far longer than a call.
 void FeedStream(std::string_view bytes)
 {
-    KCRPCCore core(EveryCallback(), nullptr, {});
-    core.Init(/*launchMode=*/false, "");
-    RawConnection peer(core.StartNotifierServer());
+    static RunningCore running;
+    RawConnection peer(running.core.StartNotifierServer());
     const auto end = failure_of([&] {
         peer.send(bytes);
         peer.say_goodbye();
