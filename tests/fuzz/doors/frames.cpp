@@ -82,6 +82,10 @@ Inputs Seeds()
     Inputs seeds{StepOf(kDeliver, 0, Join(kBroadcastMac, kPeerMac, Hex("0806 0001 0800"))),
                  StepOf(kDeliverUnread, 0, enquiry) + StepOf(kClaimLength, 20, enquiry) +
                      StepOf(kSetWriteIndex, 49) + StepOf(kSetStatus, 1) + StepOf(kDeliver, 0, enquiry)};
+    // Enough to fill the identify queue and to go round the ring.
+    std::string& flood = seeds.emplace_back();
+    for (std::uint32_t i = 0; i <= receive_ring_type::slot_count; ++i)
+        flood += StepOf(kDeliver, 0, ProtocolFrame(kOwnMac, kPeerMac, "0900 0105 0000 0700 0801"));
     // Each command and each response: lun version, destination, source and opcode.
     for (const std::string fields :
          {"0105 0000 0000 0100", "0105 0000 0000 0201", "0105 0000 0000 0501", "0105 0000 0000 0601",

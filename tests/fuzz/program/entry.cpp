@@ -4,6 +4,7 @@
 #include "tests/fuzz/doors/door.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <fstream>
 #include <span>
@@ -28,6 +29,15 @@ void WriteSeeds(const std::string& folder)
         std::ofstream(folder + "/seed-" + std::to_string(++number), std::ios::binary) << seed;
 }
 
+/// libFuzzer's watchdog is a signal, which would now and then fail a door's own socket call.
+bool ResumeCallsAfterAlarms()
+{
+    struct sigaction action = {};
+    sigaction(SIGALRM, nullptr, &action);
+    action.sa_flags |= SA_RESTART;
+    return sigaction(SIGALRM, &action, nullptr) == 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* count, char*** values)
@@ -49,6 +59,8 @@ extern "C" int LLVMFuzzerInitialize(int* count, char*** values)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // Not earlier: libFuzzer sets its handler after LLVMFuzzerInitialize.
+    [[maybe_unused]] static const bool resumes = ResumeCallsAfterAlarms();
     door->feed({reinterpret_cast<const char*>(data), size});
     return 0;
 }
