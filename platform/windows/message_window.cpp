@@ -29,10 +29,12 @@ MessageWindow::~MessageWindow() = default;
 
 std::optional<WindowMessage> MessageWindow::TakeMessage() const
 {
-    MSG message;
-    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-        return std::nullopt;
-    return WindowMessage{message.message, message.wParam};
+    // The system gives the thread an input-method window too, which gets its own copy of a broadcast.
+    for (MSG message; PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE);) {
+        if (!message.hwnd || message.hwnd == m_state->window.get())
+            return WindowMessage{message.message, message.wParam};
+    }
+    return std::nullopt;
 }
 
 } // namespace platform
