@@ -14,9 +14,6 @@ using namespace std::chrono_literals;
 /// A limit that only a fault reaches, and that then fails the test by the wrong error.
 constexpr auto never = support::kPatience;
 
-/// On the adapter's network, where a connect hears nothing until the system gives up.
-constexpr const char* silent_address = "192.0.2.77";
-
 /// More than the socket buffers of both ends hold.
 const std::string flood(24 << 20, 'x');
 
@@ -160,7 +157,7 @@ TEST_F(ClientTest, CancelEndsASendThatThePeerDoesNotRead)
 
 TEST(Client, CancelEndsAConnect)
 {
-    Client client(Sample::name, silent_address, 1);
+    Client client(Sample::name, support::kSilentIPv4, 1);
     client.set_connect_timeout(never);
     auto connect = in_background([&] { client.connect(); });
     connect.wait_for(50ms);
@@ -178,7 +175,7 @@ TEST(Client, TellsWhyItCouldNotConnect)
     const RawListener listener;
     for (const int port : {1, 0, listener.port() + 65536, listener.port() - 65536})
         EXPECT_EQ(failure(loopback, port), ErrorId::connect_failed) << port;
-    EXPECT_EQ(failure(silent_address, 1, 50ms), ErrorId::connect_timeout);
+    EXPECT_EQ(failure(support::kSilentIPv4, 1, 50ms), ErrorId::connect_timeout);
     for (const char* address : {"127.0.0.1%12", "", "no such host"})
         EXPECT_EQ(failure(address, listener.port()), ErrorId::unresolvable_address) << address;
     EXPECT_EQ(failure("localhost", listener.port()), std::nullopt);

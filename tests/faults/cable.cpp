@@ -1,0 +1,59 @@
+#include "tests/faults/cable.h"
+
+#include "tests/support/wait.h"
+
+using namespace rpc::net;
+
+Cable::Cable(int farPort)
+    : m_far(asio::ip::address_v4::loopback(), checked_port(farPort)),
+      m_acceptor(m_context.io, {m_far.address(), 0}), m_near(m_acceptor.local_endpoint())
+{
+}
+
+Cable::~Cable()
+{
+    m_ending = true;
+    Dial(m_near);
+    m_accepting.join();
+    for (const Strand& strand : m_strands) {
+        strand.one.end_receiving();
+        strand.other.end_receiving();
+    }
+}
+
+tcp::socket Cable::Dial(const tcp::endpoint& endpoint)
+{
+    tcp::socket socket(m_context.io);
+    socket.connect(endpoint);
+    return socket;
+}
+
+void Cable::Accept()
+{
+    while (!m_ending) {
+        try {
+            Stream caller(m_acceptor.accept());
+            Strand& strand = m_strands.emplace_back(std::move(caller), Stream(Dial(m_far)));
+            strand.forth = std::jthread([&] { Carry(strand.one, strand.other); });
+            strand.back = std::jthread([&] { Carry(strand.other, strand.one); });
+        } catch (const std::system_error&) {
+            // One end has gone already.
+        }
+    }
+}
+
+void Cable::Carry(Stream& from, Stream& to)
+{
+    try {
+        char bytes[4096];
+        for (bool cut = false; !cut;) {
+            const std::size_t size = from.receive(bytes);
+            cut = m_cut.exchange(false);
+            to.send({bytes, cut ? size / 2 : size}, Clock::now() + support::kPatience);
+        }
+    } catch (const rpc::Error&) {
+        // One end has hung up.
+    }
+    from.say_goodbye();
+    to.say_goodbye();
+}

@@ -1,0 +1,185 @@
+// The launched rack host's life, from its command line to its end.
+#include "tests/support/launch/launch_stage.h"
+
+using namespace support;
+using namespace testing;
+
+using Life = LaunchStage;
+
+TEST_F(Life, TheRackHostIsLaunchedServesAndIsShutDown)
+{
+    settings.redirectionPath = "D:\\Shows";
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_EQ(rackHost.Cue("command-line"),
+              '"' + rackHost.ConsoleExecutable() +
+                  R"(\..\\PraxitoneVLCI.exe" -cDesk -t30 -m80 -i15 -rD:\Shows)");
+
+    char name[RPX_NAME_SIZE] = {};
+    EXPECT_EQ(rpx.GetRackName(core, 0, name), RPX_OK);
+    EXPECT_STRNE(name, "");
+    EXPECT_EQ(Release(), RPX_RELEASE_REFUSED);
+    console.Take();
+
+    ASSERT_EQ(rpx.Shutdown(core), RPX_OK);
+    EXPECT_THAT(console.TakeThrough("completion"), Contains("completion 0"));
+    EXPECT_EQ(Probe(), RPX_NOT_INITIALIZED);
+    EXPECT_EQ(Release(), RPX_OK);
+    EXPECT_FALSE(rackHost.IsRunning()) << "release waits for a rack host that has agreed to end";
+    EXPECT_FALSE(folder.Has(kConfigFile));
+}
+
+TEST_F(Life, ALongDefaultSessionIsPassedWholeInQuotesButNotOnRecovery)
+{
+    settings.defaultSession = "C:\\" + std::string(400, 's') + " one.show";
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_THAT(rackHost.Cue("command-line"),
+                EndsWith(".exe\" \"" + settings.defaultSession + "\" -cDesk -t30 -m80 -i15 -r"));
+
+    Crash();
+    console.TakeThrough("crashRecovery 2");
+    EXPECT_THAT(rackHost.Cue("command-line"), EndsWith(".exe\" recover -cDesk -t30 -m80 -i15 -r"));
+}
+
+TEST_F(Life, EveryCrashIsReportedAndRecoveredFrom)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (int crashes = 1; crashes <= 3; ++crashes) {
+        Crash();
+        // A ping may notice the loss before the watcher does, and add its own reports.
+        const Lines untilCrash = console.TakeThrough("crashRecovery");
+        EXPECT_THAT(untilCrash, Contains("audioStatus 0"));
+        EXPECT_THAT(untilCrash, Contains("crashRecovery 1 -1"));
+        EXPECT_THAT(console.TakeThrough("crashRecovery"), ElementsAre("crashRecovery 2 0"));
+        EXPECT_EQ(rackHost.Launches(), 1 + crashes);
+
+        RPX_SYSTEM_STATUS status{};
+        EXPECT_EQ(rpx.GetSystemStatus(core, &status), RPX_OK);
+        EXPECT_EQ(status.audio, RPX_UNIT_OFF);
+        ASSERT_EQ(rpx.TurnAudioON(core), RPX_OK);
+        EXPECT_THAT(console.TakeThrough("completion"), Contains("completion 0"));
+    }
+}
+
+TEST_F(Life, ACleanExitIsNoCrash)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    rackHost.Cue("exit");
+
+    EXPECT_TRUE(Eventually([&] { return Probe() == RPX_NOT_READY; }));
+    EXPECT_EQ(Release(), RPX_OK);
+    EXPECT_THAT(console.Take(), Not(Contains(StartsWith("crashRecovery"))));
+    EXPECT_EQ(rackHost.Launches(), 1);
+}
+
+TEST_F(Life, AFailedStartIsReportedAsOne)
+{
+    rackHost.SetOpening("failed");
+    ASSERT_EQ(Start(), RPX_OK);
+
+    EXPECT_THAT(console.TakeThrough("completion"), ElementsAre("completion 5"));
+    EXPECT_EQ(Probe(), RPX_NOT_INITIALIZED);
+    EXPECT_EQ(Release(), RPX_OK);
+}
+
+TEST_F(Life, AFailedStartAfterACrashIsNoRecovery)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    rackHost.SetOpening("failed");
+    Crash();
+
+    console.TakeThrough("crashRecovery 1");
+    EXPECT_THAT(console.TakeThrough("completion"), ElementsAre("completion 5"));
+    EXPECT_EQ(Probe(), RPX_NOT_INITIALIZED);
+    EXPECT_EQ(Release(), RPX_OK);
+}
+
+TEST_F(Life, ASecondStartReportLeavesOneWatcher)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    rackHost.Cue("started");
+    EXPECT_THAT(console.Take(), ElementsAre("completion 0"));
+
+    Crash();
+    EXPECT_THAT(console.TakeThrough("crashRecovery 2"), Contains("crashRecovery 1 -1").Times(1));
+    EXPECT_EQ(rackHost.Launches(), 2);
+}
+
+TEST_F(Life, WhatCannotBeLaunchedFailsTheStart)
+{
+    settings.defaultSession = "a\" -x \"b";
+    EXPECT_EQ(Start(), RPX_BAD_ARGUMENT);
+    settings.defaultSession = "";
+
+    rackHost.SpoilRackHost();
+    EXPECT_EQ(Start(), RPX_INTERNAL_ERROR);
+    EXPECT_THAT(TakeTrace(), Contains(StartsWith("CreateProcess failed. Error code : ")));
+
+    rackHost.RemoveRackHost();
+    EXPECT_EQ(Start(), RPX_EXECUTABLE_MISSING);
+    EXPECT_THAT(TakeTrace(),
+                IsSupersetOf<std::string>({"_access failed. Error code : 2",
+                                           rackHost.ConsoleExecutable() + "\\..\\\\PraxitoneVLCI.exe"}));
+    EXPECT_EQ(core, nullptr);
+    EXPECT_EQ(rackHost.Launches(), 0);
+}
+
+TEST_F(Life, AFailedRelaunchLeavesACoreThatCanBeReleased)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    rackHost.RemoveRackHost();
+    rackHost.Cue("crash");
+
+    EXPECT_TRUE(Eventually([&] { return Probe() == RPX_NOT_INITIALIZED; }));
+    EXPECT_EQ(Release(), RPX_OK);
+}
+
+TEST_F(Life, WithIPv6TheRackHostIsStillReachedAndCallsBack)
+{
+    settings.flags |= RPX_FLAG_IPV6;
+    settings.adapter = "stage0";
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_EQ(Probe(), RPX_OK);
+}
+
+TEST_F(Life, EachAttentionMessageGivesOneCallbackAtTheStartAndAfterACrash)
+{
+    const auto askTwiceThenStart = [&](const char* report) {
+        rackHost.Cue("attention");
+        rackHost.Cue("attention");
+        EXPECT_THAT(console.Take(2), ElementsAre("praxitoneNeedsAttention", "praxitoneNeedsAttention"));
+        rackHost.Cue("started");
+        EXPECT_THAT(console.Take(1), ElementsAre(report));
+    };
+
+    rackHost.SetOpening("wait");
+    ASSERT_EQ(Start(), RPX_OK);
+    askTwiceThenStart("completion 0");
+
+    Crash();
+    console.TakeThrough("crashRecovery 1");
+    askTwiceThenStart("crashRecovery 2 0");
+}
+
+TEST_F(Life, ReleaseDoesNotWaitForARackHostThatIsStarting)
+{
+    for (const char* opening : {"mute", "wait"}) {
+        rackHost.SetOpening(opening);
+        ASSERT_EQ(Start(), RPX_OK);
+        rackHost.Cue("command-line");
+        EXPECT_EQ(Probe(), RPX_NOT_READY);
+
+        EXPECT_EQ(Release(), RPX_OK);
+        EXPECT_TRUE(rackHost.IsRunning());
+        rackHost.EndAll();
+    }
+}
+
+TEST_F(Life, ReleaseDoesNotWaitForARackHostThatIsRecovering)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    rackHost.SetOpening("wait");
+    Crash();
+
+    EXPECT_EQ(Release(), RPX_OK);
+    EXPECT_TRUE(rackHost.IsRunning());
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace support {
+
+/// A console's folder, with a blank in its name, that holds the stand-in rack host's executable.
+/// One at a time, made before the core and destroyed after it. It ends what it has let start.
+class Installation {
+public:
+    Installation();
+    ~Installation();
+
+    std::string ConsoleExecutable() const;
+    void RemoveRackHost();
+    /// Leaves a file of the rack host's name that is no program.
+    void SpoilRackHost();
+
+    /// What those launched from now on do first: "started", "failed", "wait" or "mute".
+    void SetOpening(const std::string& cue);
+
+    int Launches() const;
+    /// Of the one launched last.
+    bool IsRunning() const;
+    /// Has the one launched last perform a cue of simulator/cues.h, as soon as it can.
+    std::string Cue(const std::string& cue);
+    /// While there is no core.
+    void EndAll();
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace support

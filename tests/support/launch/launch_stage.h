@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tests/support/console/stage.h"
+#include "tests/support/launch/installation.h"
+#include "tests/support/wait.h"
+
+namespace support {
+
+/// A console in launch mode, with a rack host to launch.
+class LaunchStage : public Stage {
+protected:
+    LaunchStage() { settings.flags = RPX_FLAG_LAUNCH; }
+
+    ~LaunchStage() override
+    {
+        if (core && Release() == RPX_RELEASE_REFUSED) {
+            rackHost.Cue("exit");
+            EXPECT_TRUE(Eventually([&] { return Release() == RPX_OK; }));
+        }
+    }
+
+    /// Returns with the rack host running, and nothing recorded.
+    void Launch()
+    {
+        ASSERT_EQ(Start(), RPX_OK);
+        ASSERT_EQ(console.TakeThrough("completion"), Lines{"completion 0"});
+    }
+
+    /// Returns once its successor has been launched.
+    void Crash()
+    {
+        const int before = rackHost.Launches();
+        rackHost.Cue("crash");
+        ASSERT_TRUE(Eventually([&] { return rackHost.Launches() > before; }));
+    }
+
+    /// What a console that wants something from the rack host is told now.
+    int Probe()
+    {
+        RPX_SYSTEM_STATUS status;
+        return rpx.GetSystemStatus(core, &status);
+    }
+
+    Installation rackHost;
+};
+
+} // namespace support

@@ -1,0 +1,117 @@
+// Real processes. The DLL is only told that the console lies elsewhere, and is overheard as it launches.
+#include "tests/support/launch/installation.h"
+
+#include "rpc/error.h"
+#include "simulator/cues.h"
+#include "tests/support/import_patch.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
+
+#include <gtest/gtest.h>
+
+namespace support {
+namespace {
+
+constexpr const char* kConsole = "Front of house/Console.exe";
+constexpr const char* kRackHost = "Front of house/PraxitoneVLCI.exe";
+
+std::string consoleExecutable;
+std::mutex mutex;
+std::vector<HANDLE> processes;
+
+DWORD WINAPI NameTheConsole(HMODULE, char* name, DWORD size)
+{
+    return consoleExecutable.copy(name, size);
+}
+
+BOOL WINAPI LaunchAndNote(const char* program, char* line, SECURITY_ATTRIBUTES* ofProcess,
+                          SECURITY_ATTRIBUTES* ofThread, BOOL inherit, DWORD flags, void* environment,
+                          const char* folder, STARTUPINFOA* startup, PROCESS_INFORMATION* started)
+{
+    const std::scoped_lock lock(mutex);
+    if (!CreateProcessA(program, line, ofProcess, ofThread, inherit, flags, environment, folder, startup,
+                        started))
+        return FALSE;
+    processes.push_back(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, started->dwProcessId));
+    return TRUE;
+}
+
+} // namespace
+
+struct Installation::State {
+    const TempFolder folder;
+    const HMODULE library = GetModuleHandleA("PraxitoneRemote.dll");
+    const ImportPatch naming{library, "GetModuleFileNameA", NameTheConsole};
+    const ImportPatch launching{library, "CreateProcessA", LaunchAndNote};
+};
+
+Installation::Installation() : m_state(std::make_unique<State>())
+{
+    consoleExecutable = m_state->folder.Write(kConsole, "");
+    std::filesystem::copy_file("PraxitoneVLCI.exe", m_state->folder.Path(kRackHost));
+    SetOpening("started");
+}
+
+Installation::~Installation()
+{
+    EndAll();
+    for (const HANDLE process : std::exchange(processes, {}))
+        CloseHandle(process);
+}
+
+void Installation::EndAll()
+{
+    for (const HANDLE process : processes) {
+        TerminateProcess(process, EXIT_SUCCESS);
+        WaitForSingleObject(process, INFINITE);
+    }
+}
+
+std::string Installation::ConsoleExecutable() const
+{
+    return consoleExecutable;
+}
+
+void Installation::RemoveRackHost()
+{
+    // Windows lets a running program be moved, though not deleted.
+    std::filesystem::rename(m_state->folder.Path(kRackHost), m_state->folder.Path("removed"));
+}
+
+void Installation::SpoilRackHost()
+{
+    m_state->folder.Write(kRackHost, "");
+}
+
+void Installation::SetOpening(const std::string& cue)
+{
+    SetEnvironmentVariableA(simulator::kOpeningVariable, cue.c_str());
+}
+
+int Installation::Launches() const
+{
+    const std::scoped_lock lock(mutex);
+    return processes.size();
+}
+
+bool Installation::IsRunning() const
+{
+    const std::scoped_lock lock(mutex);
+    return WaitForSingleObject(processes.back(), 0) == WAIT_TIMEOUT;
+}
+
+std::string Installation::Cue(const std::string& cue)
+{
+    std::string answer;
+    EXPECT_TRUE(Eventually([&] {
+        try {
+            answer = simulator::Cue(cue);
+            return true;
+        } catch (const rpc::Error&) {
+            return false;
+        }
+    })) << cue;
+    return answer;
+}
+
+} // namespace support
