@@ -14,12 +14,12 @@ public:
     /// Copies 16 bytes, whatever they are.
     explicit KC16BytesID(const char* bytes);
 
-    bool operator==(const KC16BytesID& other) const { return m_bytes == other.m_bytes; }
-    bool operator<(const KC16BytesID& other) const { return m_bytes < other.m_bytes; }
+    KV_INLINE_API bool operator==(const KC16BytesID& other) const { return m_bytes == other.m_bytes; }
+    KV_INLINE_API bool operator<(const KC16BytesID& other) const { return m_bytes < other.m_bytes; }
 
-    bool IsDefault() const { return *this == KC16BytesID(); }
-    void clear() { m_bytes = {}; }
-    const char* getRawID() const { return reinterpret_cast<const char*>(m_bytes.data()); }
+    KV_INLINE_API bool IsDefault() const { return *this == KC16BytesID(); }
+    KV_INLINE_API void clear() { m_bytes = {}; }
+    KV_INLINE_API const char* getRawID() const { return reinterpret_cast<const char*>(m_bytes.data()); }
 
     /// 24 characters of Base64.
     std::string Encode() const;

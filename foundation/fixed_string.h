@@ -62,15 +62,15 @@ public:
 
     /// Restores the terminator if a write through peek() or operator[] has covered it.
     const char* c_str() const;
-    const char* begin() const { return m_begin; }
-    const char* end() const { return m_end; }
-    char* peek() { return m_begin; }
+    KV_INLINE_API const char* begin() const { return m_begin; }
+    KV_INLINE_API const char* end() const { return m_end; }
+    KV_INLINE_API char* peek() { return m_begin; }
 
-    unsigned int length() const { return static_cast<unsigned int>(m_end - m_begin); }
-    unsigned int size() const { return length(); }
-    unsigned int capacity() const { return m_capacity; }
-    unsigned int max_size() const { return m_capacity; }
-    bool empty() const { return m_end == m_begin; }
+    KV_INLINE_API unsigned int length() const { return static_cast<unsigned int>(m_end - m_begin); }
+    KV_INLINE_API unsigned int size() const { return length(); }
+    KV_INLINE_API unsigned int capacity() const { return m_capacity; }
+    KV_INLINE_API unsigned int max_size() const { return m_capacity; }
+    KV_INLINE_API bool empty() const { return m_end == m_begin; }
 
     /// The index is limited to the capacity, not to the length.
     char& operator[](unsigned int index);
@@ -171,7 +171,9 @@ extern template class KCFixedString<100000>;
 /// Streams a double with a precision of its own.
 class KV_API PDoubleWithPrecision {
 public:
-    PDoubleWithPrecision(double value, int precision) : m_value(value), m_precision(precision) {}
+    KV_INLINE_API PDoubleWithPrecision(double value, int precision) : m_value(value), m_precision(precision)
+    {
+    }
     KCFixedStringBase& operator()(KCFixedStringBase& text) const;
 
 private:

@@ -10,19 +10,19 @@ namespace kvKalvoV9_9 {
 /// A count of microseconds; by default, the performance counter's now.
 class KV_API UMicroseconds {
 public:
-    UMicroseconds() { ReadTime(); }
-    UMicroseconds(long long count) : m_count(count) {}
+    KV_INLINE_API UMicroseconds() { ReadTime(); }
+    KV_INLINE_API UMicroseconds(long long count) : m_count(count) {}
 
     UMicroseconds& ReadTime();
     UMicroseconds& operator+=(long long microseconds);
 
-    long long GetNativeTime() const { return m_count; }
-    operator unsigned long long() { return m_count; }
-    operator double() const { return MicroSeconds(); }
+    KV_INLINE_API long long GetNativeTime() const { return m_count; }
+    KV_INLINE_API operator unsigned long long() { return m_count; }
+    KV_INLINE_API operator double() const { return MicroSeconds(); }
 
-    double MicroSeconds() const { return static_cast<double>(m_count); }
-    double MilliSeconds() const { return MicroSeconds() / 1000.0; }
-    double Seconds() const { return MicroSeconds() / 1'000'000.0; }
+    KV_INLINE_API double MicroSeconds() const { return static_cast<double>(m_count); }
+    KV_INLINE_API double MilliSeconds() const { return MicroSeconds() / 1000.0; }
+    KV_INLINE_API double Seconds() const { return MicroSeconds() / 1'000'000.0; }
 
 private:
     long long m_count = 0;

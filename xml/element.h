@@ -79,8 +79,8 @@ public:
     bool GetID(int& id) const;
     bool GetID(KCFixedStringBase& id) const;
 
-    const std::string& GetAttribString() const { return m_attribs; }
-    void GetAttribString(std::string& out) const { out = m_attribs; }
+    KV_INLINE_API const std::string& GetAttribString() const { return m_attribs; }
+    KV_INLINE_API void GetAttribString(std::string& out) const { out = m_attribs; }
 
     /// Replaces `out`.
     static KTErr AttribVecToString(const AttribVec& attribs, std::string& out);

@@ -21,8 +21,8 @@ public:
     /// The root is at eXMLElementIncomplete afterwards.
     virtual KTErr Write();
 
-    const FM::KCStPath& GetFilePath() const { return m_path; }
-    XML::CXMLElement& GetXML() { return m_root; }
+    KV_INLINE_API const FM::KCStPath& GetFilePath() const { return m_path; }
+    KV_INLINE_API XML::CXMLElement& GetXML() { return m_root; }
 
 protected:
     KCXMLFile();

@@ -35,7 +35,7 @@ public:
     /// Appends the name of every entry, sorted.
     void GetNameList(std::vector<CXMLElement::Name>& names) const;
     /// The first element that was mapped.
-    CXMLElement* GetRoot() const { return m_root; }
+    KV_INLINE_API CXMLElement* GetRoot() const { return m_root; }
 
 private:
     std::span<CXMLElement* const> Named(const char* name) const;

@@ -29,9 +29,9 @@ public:
     explicit KCXMLSerializer(CXMLElement* element);
     virtual ~KCXMLSerializer();
 
-    CXMLElement* CurrentElement() { return m_current; }
-    bool Reading() { return m_reading; }
-    bool Writing() { return !m_reading; }
+    KV_INLINE_API CXMLElement* CurrentElement() { return m_current; }
+    KV_INLINE_API bool Reading() { return m_reading; }
+    KV_INLINE_API bool Writing() { return !m_reading; }
 
     /// Begins a member: the index-th child of that name in this level, or a new last child.
     virtual KCXMLSerializer& element_name(const char* name, unsigned int index) = 0;

@@ -33,10 +33,10 @@ KV_API void CloseThreadHandle(ThreadHandle thread);
 class KV_API KCThreadRef {
 public:
     KCThreadRef() = default;
-    explicit KCThreadRef(unsigned int id) : m_id(id) {}
+    KV_INLINE_API explicit KCThreadRef(unsigned int id) : m_id(id) {}
 
-    operator unsigned int() const { return m_id; }
-    bool is_invalid() const { return m_id == 0; }
+    KV_INLINE_API operator unsigned int() const { return m_id; }
+    KV_INLINE_API bool is_invalid() const { return m_id == 0; }
 
 private:
     unsigned int m_id = 0;
