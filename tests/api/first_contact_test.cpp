@@ -44,6 +44,7 @@ TEST_F(FirstContact, GreetsWithTheConsolesNameAndPortAndReportsNothing)
     EXPECT_TRUE(Eventually([&] { return tap.Pings() > 0; }));
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_EQ(Ask(), RPX_OK);
+    EXPECT_FALSE(simulator::FindConsole(kAdapterIPv4, std::chrono::milliseconds(500)));
 
     host.Vanish();
     EXPECT_THAT(console.TakeThrough("connectionStatus"),

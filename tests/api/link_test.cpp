@@ -55,6 +55,7 @@ TEST_F(Link, LossAndReturnAreEachReportedOnce)
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
     EXPECT_THAT(Heard(), ElementsAre("completion 0"));
     EXPECT_THAT(Sent(), ElementsAre("ShowPlugin"));
+    EXPECT_TRUE(Eventually([] { return !simulator::FindConsole(kAdapterIPv4, 500ms); }));
 }
 
 TEST_F(Link, MovesToTheRackHostThatAsksAndIsWatchedThere)
