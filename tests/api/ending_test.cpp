@@ -1,6 +1,7 @@
 // Shutdown and release, and a host that calls in from its callbacks.
 #include "tests/api/wire.h"
 #include "tests/support/console/stage.h"
+#include "tests/support/network.h"
 
 #include <atomic>
 
@@ -119,7 +120,7 @@ TEST_F(Ending, ReleaseCutsAConnectShort)
     // Nobody has this address, and the system takes three seconds or more to say so. Ten releases that
     // waited for that could not fit into the limit.
     const auto start = Clock::now();
-    WriteConfig("192.0.2.77", 1);
+    WriteConfig(kSilentIPv4, 1);
     for (int round = 0; round < 10; ++round) {
         ASSERT_EQ(Release(), RPX_OK);
         ASSERT_EQ(Start(), RPX_OK);
