@@ -2,8 +2,6 @@
 
 #include "platform/clock.h"
 
-#include <boost/date_time/posix_time/posix_time_types.hpp>
-
 namespace kvKalvoV9_9 {
 namespace {
 
@@ -35,9 +33,9 @@ UMicroseconds& UMicroseconds::operator+=(long long microseconds)
 
 std::int64_t MicrosecondsSince2010()
 {
-    using namespace boost::posix_time;
-    static const ptime epoch(boost::gregorian::date(2010, 1, 1));
-    return (microsec_clock::universal_time() - epoch).total_microseconds();
+    using namespace std::chrono;
+    constexpr sys_days epoch = 2010y / January / 1;
+    return (platform::UniversalTime() - epoch).count();
 }
 
 std::uint32_t now_microseconds()

@@ -1,8 +1,22 @@
 #include "platform/clock.h"
 
-#include <windows.h>
+#include "platform/windows/file_time.h"
 
 namespace platform {
+namespace {
+
+using SystemClock = decltype(&GetSystemTimeAsFileTime);
+
+/// Windows 7 has only the coarse one, which moves in steps of some milliseconds.
+SystemClock FinestSystemClock()
+{
+    const FARPROC precise =
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "GetSystemTimePreciseAsFileTime");
+    return precise ? reinterpret_cast<SystemClock>(reinterpret_cast<void*>(precise))
+                   : GetSystemTimeAsFileTime;
+}
+
+} // namespace
 
 std::int64_t PerformanceCounter()
 {
@@ -23,9 +37,16 @@ std::uint32_t MillisecondsSinceBoot()
     return GetTickCount();
 }
 
+std::chrono::sys_time<std::chrono::microseconds> UniversalTime()
+{
+    static const SystemClock read = FinestSystemClock();
+    FILETIME now{};
+    read(&now);
+    return FromFileTime(now);
+}
+
 std::tm LocalTime()
 {
-    // This target's time_t has 32 bits, and ends in 2038.
     const __time64_t now = _time64(nullptr);
     std::tm local{};
     _localtime64_s(&local, &now);

@@ -1,5 +1,6 @@
 #include "platform/file.h"
 
+#include "platform/windows/file_time.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/last_error.h"
 
@@ -107,17 +108,13 @@ Error IsReadOnly(const std::string& name, bool& readOnly)
 
 Error LastWriteTime(const std::string& name, std::int64_t& time)
 {
-    constexpr std::uint64_t ticksPerSecond = 10'000'000;
-    constexpr std::int64_t secondsFrom1601To1970 = 11'644'473'600;
-
     const Handle object(CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     FILETIME written{};
     if (!object || !GetFileTime(object.Get(), nullptr, nullptr, &written))
         return LastError();
-    const std::uint64_t ticks = std::uint64_t{written.dwHighDateTime} << 32 | written.dwLowDateTime;
-    time = static_cast<std::int64_t>(ticks / ticksPerSecond) - secondsFrom1601To1970;
+    time = floor<std::chrono::seconds>(FromFileTime(written)).time_since_epoch().count();
     return kSuccess;
 }
 

@@ -20,6 +20,11 @@ std::int64_t PerformanceFrequency()
     return Ticks::period::den;
 }
 
+std::chrono::sys_time<std::chrono::microseconds> UniversalTime()
+{
+    return floor<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
 std::tm LocalTime()
 {
     const std::time_t now = std::time(nullptr);
