@@ -14,10 +14,22 @@ static_assert(static_cast<UINT>(DriveType::RamDisk) == DRIVE_RAMDISK);
 constexpr GUID kDiskInterfaceClass = {
     0x53F56307, 0xB6BF, 0x11D0, {0x94, 0xF2, 0x00, 0xA0, 0xC9, 0x1E, 0xFB, 0x8B}};
 
+constexpr std::size_t kMaxInterfaceDetailSize = 1024;
+
+/// Without it, a drive with no medium has Windows ask the user for one, and wait for the answer.
+class NoErrorBoxes {
+public:
+    NoErrorBoxes() { SetThreadErrorMode(m_previous | SEM_FAILCRITICALERRORS, nullptr); }
+    ~NoErrorBoxes() { SetThreadErrorMode(m_previous, nullptr); }
+
+private:
+    const DWORD m_previous = GetThreadErrorMode();
+};
+
 /// Empty when it cannot be read or does not fit.
 std::string InterfacePath(HDEVINFO list, SP_DEVICE_INTERFACE_DATA& disk)
 {
-    alignas(SP_DEVICE_INTERFACE_DETAIL_DATA_A) char buffer[1024]{};
+    alignas(SP_DEVICE_INTERFACE_DETAIL_DATA_A) char buffer[kMaxInterfaceDetailSize]{};
     auto* detail = new (buffer) SP_DEVICE_INTERFACE_DETAIL_DATA_A{sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_A)};
     if (!SetupDiGetDeviceInterfaceDetailA(list, &disk, detail, sizeof buffer, nullptr, nullptr))
         return {};
@@ -31,6 +43,7 @@ std::optional<Volume> QueryVolume(const std::string& root)
     char label[MAX_PATH];
     char fileSystem[MAX_PATH];
     DWORD flags = 0;
+    const NoErrorBoxes quiet;
     if (!GetVolumeInformationA(root.c_str(), label, sizeof label, nullptr, nullptr, &flags, fileSystem,
                                sizeof fileSystem))
         return std::nullopt;

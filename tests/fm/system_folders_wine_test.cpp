@@ -132,6 +132,21 @@ TEST_F(TempFile, IsNewAndOpenForReadingAndWriting)
     EXPECT_EQ(ref, nullptr);
 }
 
+BOOL WINAPI EmptyCardReader(const char*, char*, DWORD, DWORD*, DWORD*, DWORD*, char*, DWORD)
+{
+    EXPECT_TRUE(GetThreadErrorMode() & SEM_FAILCRITICALERRORS) << "Windows would ask for a disk, and wait";
+    return FALSE;
+}
+
+TEST(Drives, OneWithoutAMediumAsksTheUserNothing)
+{
+    const ImportPatch patch(GetModuleHandleA(nullptr), "GetVolumeInformationA", EmptyCardReader);
+    const DWORD hostsMode = GetThreadErrorMode();
+    KCDevice device;
+    EXPECT_EQ(GetBootDevice(device), eFMNoSuchVolume);
+    EXPECT_EQ(GetThreadErrorMode(), hostsMode);
+}
+
 TEST(Drives, TheRealOnesIncludeTheBootDrive)
 {
     KCDevice device;
