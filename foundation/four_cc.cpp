@@ -35,11 +35,11 @@ unsigned char Previous(unsigned char c)
 
 } // namespace
 
-KCFourCC KCFourCC::FromText(const char* text)
+KCFourCC KCFourCC::FromText(std::string_view text)
 {
     std::uint32_t value = 0;
     unsigned int index = 0;
-    for (const unsigned char c : KCFixedString<kLength>(text))
+    for (const unsigned char c : text.substr(0, kLength))
         value |= std::uint32_t{c} << ShiftOf(index++);
     return value;
 }

@@ -3,6 +3,7 @@
 #include "foundation/fixed_string.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace kvKalvoV9_9 {
 
@@ -11,7 +12,7 @@ class KV_API KCFourCC {
 public:
     constexpr KCFourCC(std::uint32_t value = 0) : m_value(value) {}
     /// The text's first four characters; a shorter one is filled with zero bytes.
-    static KCFourCC FromText(const char* text);
+    static KCFourCC FromText(std::string_view text);
 
     constexpr std::uint32_t GetValue() const { return m_value; }
     /// Always four characters, zero bytes included.

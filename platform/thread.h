@@ -11,8 +11,10 @@ using ThreadEntry = unsigned (*)(void* argument);
 /// Runs entry(argument) on a new thread. Null when there is none to be had.
 ThreadHandle BeginThread(ThreadEntry entry, void* argument);
 
-/// On the Windows scale: 0 is normal, 15 time-critical.
-void SetPriority(ThreadHandle thread, int priority);
+/// Numbered as Windows does.
+enum class Priority { BelowNormal = -1, Normal = 0, AboveNormal = 1, TimeCritical = 15 };
+
+void SetPriority(ThreadHandle thread, Priority priority);
 
 /// Waits without limit for the thread to end. False when the wait failed.
 bool JoinThread(ThreadHandle thread, unsigned& exitCode);

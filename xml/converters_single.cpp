@@ -31,7 +31,13 @@ void ReadFromXML_Bool(const CXMLElement* element, bool& value)
 
 void ReadFromXML_KCFourCC(const CXMLElement* element, KCFourCC& value)
 {
-    value = FourCCFromText(element->m_text);
+    std::string_view text = element->m_text;
+    if (text.starts_with('\'')) {
+        text.remove_prefix(1);
+        if (text.ends_with('\''))
+            text.remove_suffix(1);
+    }
+    value = KCFourCC::FromText(text);
 }
 
 CXMLElement* WriteToXML_KCFourCC(KCFourCC value, CXMLElement* element)

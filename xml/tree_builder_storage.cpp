@@ -1,6 +1,7 @@
 // Documents in memory objects and files.
 #include "xml/tree_builder.h"
 
+#include "foundation/detail/guarded.h"
 #include "foundation/fm/detail/atomic_write.h"
 #include "foundation/fm/open_file.h"
 #include "foundation/mapped_file.h"
@@ -16,11 +17,7 @@ KTErr CXMLTreeBuilder::BuildFromKCStMemObj(const Utils::KCStConstMemObj& block)
 
 KTErr CXMLTreeBuilder::BuildFromFile(const FM::KCStPath& path)
 {
-    try {
-        return BuildFromKCStMemObj(Utils::KCStFileReadMemObj(path));
-    } catch (...) {
-        return eGenericErr;
-    }
+    return Guarded(eGenericErr, [&] { return BuildFromKCStMemObj(Utils::KCStFileReadMemObj(path)); });
 }
 
 void CXMLTreeBuilder::WriteToKCStMemObj(Utils::KCStMemObj& block) const

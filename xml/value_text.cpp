@@ -59,18 +59,4 @@ template void Extract(const std::string&, unsigned int&);
 template void Extract(const std::string&, float&);
 template void Extract(const std::string&, double&);
 
-KCFourCC FourCCFromText(std::string_view text)
-{
-    if (text.starts_with('\'')) {
-        text.remove_prefix(1);
-        if (text.ends_with('\''))
-            text.remove_suffix(1);
-    }
-
-    std::uint32_t code = 0;
-    for (std::size_t i = 0; i < sizeof code; ++i)
-        code = code << 8 | (i < text.size() ? static_cast<unsigned char>(text[i]) : 0);
-    return code;
-}
-
 } // namespace kvKalvoV9_9::XML

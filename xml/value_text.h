@@ -2,8 +2,6 @@
 // and what is written reads back. Internal.
 #pragma once
 
-#include "foundation/four_cc.h"
-
 #include <string>
 
 namespace kvKalvoV9_9::XML {
@@ -20,8 +18,5 @@ double DoubleFromText(const std::string& text);
 /// Stream extraction, which also knows "inf" and "nan". For short, int, their unsigned kin, float and double.
 template <class T>
 void Extract(const std::string& text, T& value);
-
-/// With or without apostrophes around it; a short code is filled with zero bytes.
-KCFourCC FourCCFromText(std::string_view text);
 
 } // namespace kvKalvoV9_9::XML

@@ -1,4 +1,4 @@
-// The barrier behind every exported function that allocates: no exception can unwind out of the DLL.
+// The barrier for exported functions that must not throw: no exception can unwind out of the DLL.
 #pragma once
 
 namespace kvKalvoV9_9 {

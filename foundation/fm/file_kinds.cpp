@@ -1,17 +1,18 @@
 // The three public kinds of KCStFile.
 #include "foundation/fm/file.h"
 
+#include "foundation/detail/guarded.h"
 #include "foundation/fm/detail/transfers.h"
 
 namespace kvKalvoV9_9::FM {
 namespace {
 
 bool Extend(std::string& text, unsigned int n)
-try {
-    text.append(n, '\0');
-    return true;
-} catch (const std::exception&) {
-    return false;
+{
+    return Guarded(false, [&] {
+        text.append(n, '\0');
+        return true;
+    });
 }
 
 } // namespace

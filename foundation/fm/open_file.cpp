@@ -5,8 +5,7 @@
 #include "foundation/fm/folders.h"
 #include "platform/file.h"
 
-#include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <utility>
 
 namespace kvKalvoV9_9::FM {
@@ -164,33 +163,6 @@ KTErr ReadTheWholeFile(KTOpenFileType* ref, Utils::KCStMemObj& block)
         return error;
     }
     return ReadOrZero(ref, block.GetPtr(), size);
-}
-
-KTErr GetSizeForBlock(KTOpenFileType* ref, unsigned int& size)
-{
-    unsigned long long bytes = 0;
-    if (const KTErr error = GetFileSizeFromOpenFileRef(ref, bytes))
-        return error;
-    if (bytes > UINT_MAX)
-        return eFMFileSizeTooBig;
-    size = static_cast<unsigned int>(bytes);
-    return eNoErr;
-}
-
-KTErr ReadOrZero(KTOpenFileType* ref, void* buffer, unsigned int size)
-{
-    unsigned long long done = 0;
-    const KTErr error = ReadFromFile(ref, buffer, size, done);
-    std::fill_n(static_cast<char*>(buffer) + done, size - done, '\0');
-    return error;
-}
-
-KTErr WriteAll(KTOpenFileType* ref, const void* buffer, std::size_t size)
-{
-    unsigned long long done = 0;
-    if (const KTErr error = WriteToFile(ref, buffer, size, done))
-        return error;
-    return done == size ? eNoErr : eFMWriteFailed;
 }
 
 } // namespace kvKalvoV9_9::FM

@@ -44,7 +44,8 @@ KTErr RunKeyboardViewer()
         if (folder.empty())
             return eGenericErr;
         const std::string program = folder + kKeyboardViewer;
-        return KCRunCommandLine().RunWithOptions(program.c_str(), "", kKeyboardViewerTimeoutMs, false, false);
+        return KCRunCommandLine().RunWithOptions(program.c_str(), "", kKeyboardViewerTimeoutMs,
+                                                 /*waitForOutput=*/false, /*show=*/false);
     });
 }
 

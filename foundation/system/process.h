@@ -28,7 +28,8 @@ KV_API KTErr GetNativeDLLRefOfFunction(int address, KTNativeDLLRefType*& module)
 
 inline constexpr int kUnknownRetainCount = -2;
 
-/// The count in the loader's list of modules: -1 for one that can never be unloaded.
+/// The count in the loader's list of modules: -1 for one that can never be unloaded. From Windows 8 on,
+/// any other module has a fixed number there, which says only that it is loaded.
 KV_API int GetDLLRetainCount(KTNativeDLLRefType* module);
 KV_API void ReduceDLLRetainCount(KTNativeDLLRefType* module);
 

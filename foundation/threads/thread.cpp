@@ -5,13 +5,15 @@
 namespace kvThread {
 namespace {
 
-int windows_priority(int priority)
+platform::Priority windows_priority(int priority)
 {
+    using enum platform::Priority;
+
     switch (priority) {
-    case priority_below_normal: return -1;
-    case priority_above_normal: return 1;
-    case priority_time_critical: return 15;
-    default: return 0;
+    case priority_below_normal: return BelowNormal;
+    case priority_above_normal: return AboveNormal;
+    case priority_time_critical: return TimeCritical;
+    default: return Normal;
     }
 }
 

@@ -73,8 +73,7 @@ ChildProcess::Status ChildProcess::WaitFor(std::chrono::milliseconds limit)
 
 std::optional<std::uint32_t> ChildProcess::ExitCode() const
 {
-    DWORD code = 0;
-    return GetExitCodeProcess(m_state->process.Get(), &code) ? std::optional(code) : std::nullopt;
+    return ExitCodeOf(m_state->process);
 }
 
 std::uint32_t ChildProcess::PendingOutput() const

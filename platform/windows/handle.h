@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 
@@ -14,7 +16,6 @@ public:
 
     explicit operator bool() const { return m_handle != nullptr; }
     HANDLE Get() const { return m_handle.get(); }
-    void Close() { m_handle.reset(); }
 
 private:
     struct Closer {
@@ -22,5 +23,11 @@ private:
     };
     std::unique_ptr<void, Closer> m_handle;
 };
+
+inline std::optional<std::uint32_t> ExitCodeOf(const Handle& process)
+{
+    DWORD code = 0;
+    return GetExitCodeProcess(process.Get(), &code) ? std::optional(code) : std::nullopt;
+}
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/process.h"
 
 #include "platform/windows/handle.h"
+#include "platform/windows/last_error.h"
 
 #include <io.h>
 
@@ -21,7 +22,7 @@ Error LaunchProcess(std::string commandLine, const std::string& folder)
     PROCESS_INFORMATION started{};
     if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
                         &startup, &started))
-        return GetLastError();
+        return LastError();
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     return kSuccess;
@@ -49,8 +50,7 @@ WatchedProcess::~WatchedProcess() = default;
 Error WatchedProcess::Wait()
 {
     const HANDLE either[] = {m_state->process.Get(), m_state->cancelled.Get()};
-    return WaitForMultipleObjects(std::size(either), either, FALSE, INFINITE) == WAIT_FAILED ? GetLastError()
-                                                                                             : kSuccess;
+    return Outcome(WaitForMultipleObjects(std::size(either), either, FALSE, INFINITE) != WAIT_FAILED);
 }
 
 void WatchedProcess::CancelWait()
@@ -65,10 +65,7 @@ void WatchedProcess::WaitFor(std::chrono::milliseconds limit)
 
 std::optional<std::uint32_t> WatchedProcess::ExitCode() const
 {
-    DWORD code = 0;
-    if (!GetExitCodeProcess(m_state->process.Get(), &code))
-        return std::nullopt;
-    return code;
+    return ExitCodeOf(m_state->process);
 }
 
 } // namespace platform

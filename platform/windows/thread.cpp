@@ -30,9 +30,9 @@ ThreadHandle BeginThread(ThreadEntry entry, void* argument)
     return reinterpret_cast<ThreadHandle>(thread);
 }
 
-void SetPriority(ThreadHandle thread, int priority)
+void SetPriority(ThreadHandle thread, Priority priority)
 {
-    SetThreadPriority(thread, priority);
+    SetThreadPriority(thread, static_cast<int>(priority));
 }
 
 bool JoinThread(ThreadHandle thread, unsigned& exitCode)

@@ -22,7 +22,7 @@ ThreadHandle BeginThread(ThreadEntry entry, void* argument)
     return started;
 }
 
-void SetPriority(ThreadHandle, int) {}
+void SetPriority(ThreadHandle, Priority) {}
 
 bool JoinThread(ThreadHandle handle, unsigned& exitCode)
 {

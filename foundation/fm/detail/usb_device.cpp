@@ -9,8 +9,10 @@ namespace {
 
 std::optional<std::uint32_t> DiskKey(const std::string& device)
 {
+    constexpr std::uint32_t numbersPerType = 256;
+
     const auto number = platform::QueryStorageNumber(device);
-    return number ? std::optional(number->deviceType * 256 + number->deviceNumber) : std::nullopt;
+    return number ? std::optional(number->deviceType * numbersPerType + number->deviceNumber) : std::nullopt;
 }
 
 /// Of "\\?\usbstor#disk&ven_x&prod_y#4c5300&0#{class}" it is "4c5300".
