@@ -1,4 +1,5 @@
 // ./run bench starts this twice: as "bench peer", the other end of every exchange, and then to measure.
+#include "bench/console.h"
 #include "bench/measure.h"
 #include "bench/remote_call.h"
 #include "bench/xml_parse.h"
@@ -11,6 +12,7 @@ namespace {
 [[noreturn]] void BePeer()
 {
     bench::ServeRemoteCall();
+    bench::ServeConsole();
 
     std::puts("listening");
     std::fflush(stdout);
@@ -22,6 +24,7 @@ void Measure()
 {
     bench::PrintHeading();
     bench::MeasureRemoteCall();
+    bench::MeasureConsole();
     bench::MeasureXMLParse();
 }
 
