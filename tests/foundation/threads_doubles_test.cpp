@@ -1,3 +1,4 @@
+#include "foundation/threads/thread.h"
 #include "foundation/threads/worker.h"
 #include "tests/doubles/thread.h"
 
@@ -16,6 +17,14 @@ TEST(Worker, AFailedStartLeavesItReadyForAnother)
     EXPECT_FALSE(worker.is_running());
     worker.stop();
     EXPECT_TRUE(worker.start([] {}));
+}
+
+TEST(Thread, AFailedStartGivesTheInvalidHandle)
+{
+    doubles::outOfThreads = true;
+    const ThreadHandle thread = StartThread([](void*) { return 0u; }, nullptr, priority_normal);
+    doubles::outOfThreads = false;
+    EXPECT_EQ(thread, invalid_thread);
 }
 
 } // namespace

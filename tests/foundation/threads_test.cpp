@@ -82,6 +82,7 @@ TEST(ConditionSignal, WakesOneThenAllAndKeepsNoSignalForLater)
         const std::scoped_lock held(condition);
         condition.signal_condition_broadcast();
         condition.signal_condition_single();
+        EXPECT_FALSE(condition.await_condition(0));
         EXPECT_FALSE(condition.await_condition(20'000));
     }
     EXPECT_TRUE(condition.comes_to(0));
@@ -156,6 +157,7 @@ TEST(Time, StampsCountTrueMicroseconds)
     const auto stamp = epoch + std::chrono::microseconds(MicrosecondsSince2010());
     EXPECT_LT(std::chrono::abs(std::chrono::system_clock::now() - stamp), 10min);
     EXPECT_EQ(UMicroseconds(-2000).MilliSeconds(), -2.0);
+    EXPECT_EQ(UMicroseconds(1'500'000).Seconds(), 1.5);
 }
 
 } // namespace

@@ -17,6 +17,7 @@ TEST(Errors, EachAreaNamesItsCodesAndGapsAreUnknown)
     const std::pair<KTErr, const char*> cases[] = {
         {0, "eNoErr"},
         {-16, "eCoreAudioFailed"},
+        {-1010, "eFMKTPathRefCreationFailed"},
         {-1038, "eFMTooManySymlinks"},
         {-2007, "eBundleExecutableNotFound"},
         {-3519, "eGMWrongThread"},
@@ -31,7 +32,8 @@ TEST(Errors, EachAreaNamesItsCodesAndGapsAreUnknown)
 
 TEST(Errors, SystemErrorsNeverBecomeSuccess)
 {
-    const std::pair<unsigned, KTErr> cases[] = {{0, 0},       {3, -1002},   {8, -4009}, {14, -4001},
+    const std::pair<unsigned, KTErr> cases[] = {{0, 0},       {2, -1002},   {3, -1002},
+                                                {126, -1002}, {8, -4009},   {14, -4001},
                                                 {183, -1003}, {193, -2012}, {5, -1}};
     for (const auto& [error, code] : cases)
         EXPECT_EQ(ConvertErrorWIN(error), code) << error;
