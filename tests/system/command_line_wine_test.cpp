@@ -144,6 +144,11 @@ TEST_F(CommandLine, TheLineIsTheQuotedCommandAndItsArgumentsOrIsRefused)
     runner.RunWithOptions("app", std::string(1017, 'x').c_str(), 0, false, false);
     EXPECT_EQ(lastLaunch.line.size(), 1023u);
 
+    KCFixedString<1023> line = "run ";
+    EXPECT_EQ(KCRunCommandLine::AdjustPathToAvoidSpaceProblems("NoSpaces.exe", line), eNoErr);
+    KCRunCommandLine::AdjustPathToAvoidSpaceProblems(nullptr, line);
+    EXPECT_EQ(line, R"(run "NoSpaces.exe""")");
+
     EXPECT_EQ(RunKeyboardViewer(), eWrongModuleFormat);
     EXPECT_STRCASEEQ(lastLaunch.line.c_str(), R"("C:\windows\system32\osk.exe" )");
 }
