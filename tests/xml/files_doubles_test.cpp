@@ -3,6 +3,7 @@
 #include "tests/doubles/file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/xml/documents.h"
+#include "xml/config_file.h"
 #include "xml/file.h"
 
 namespace kvKalvoV9_9::XML {
@@ -31,6 +32,20 @@ TEST_F(Failures, AFailedWriteLeavesTheOldFile)
     EXPECT_NE(builder.WriteToDataFork(path), eNoErr);
     EXPECT_EQ(folder.Read("f"), "old");
     EXPECT_THAT(folder.Names(), testing::ElementsAre("f"));
+}
+
+TEST_F(Failures, AConfigurationThatFailedToBeWrittenIsNotWrittenAgain)
+{
+    KCXMLConfigFile config(path);
+    config.SetElementText("A", "1");
+    doubles::diskIsFull = true;
+    const KTErr failure = config.Write();
+    EXPECT_NE(failure, eNoErr);
+
+    doubles::diskIsFull = false;
+    config.SetElementText("A", "2");
+    EXPECT_EQ(config.Write(), failure);
+    EXPECT_EQ(folder.Read("f"), "old");
 }
 
 TEST_F(Failures, AppendingGoesOnAfterShortWritesButDoesNotSpin)
