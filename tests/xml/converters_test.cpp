@@ -93,6 +93,8 @@ TEST(Converters, RecordsReadBack)
         R"(<e left="2.0000000000" top="1.0000000000" width="4.5000000000" height="3.0000000000"/>)");
     ExpectStoredAs(WriteToXML_KURect<int>, ReadFromXML_KURect<int>, {5, INT_MIN, 5, INT_MAX},
                    R"(<e left="-2147483648" top="5" width="-1" height="0"/>)");
+    ExpectStoredAs(WriteToXML_KURect<short>, ReadFromXML_KURect<short>, {0, -30000, 1, 30000},
+                   R"(<e left="-30000" top="0" width="-5536" height="1"/>)");
     ExpectStoredAs(WriteToXML_KCRGBAColor, ReadFromXML_KCRGBAColor, {1, 2, 200, 0},
                    R"(<e red="1" green="2" blue="200" alpha="0"/>)");
 }
