@@ -54,6 +54,17 @@ TEST_F(Shipped, LooksOnlyAtTheLowByteOfABool)
     EXPECT_EQ(reinterpret_cast<Bypass*>(reinterpret_cast<void*>(rpx.BypassPlugin))(core, 2, 3, 0x100),
               RPX_OK);
     EXPECT_THAT(Sent(), ElementsAre("SetPlugState 2 3 1 0"));
+
+    // So a start with such a word is one in remote mode, which waits for a link, not for a launch.
+    using Init = int RPX_CALL(RPX_HANDLE*, const RPX_CALLBACK_TABLE*, void*, int, const char*, int, int,
+                              const char*, const char*, const char*, const char*, const char*);
+    ASSERT_EQ(Release(), RPX_OK);
+    const TempFolder empty;
+    EXPECT_EQ(reinterpret_cast<Init*>(reinterpret_cast<void*>(rpx.Init))(&core, &settings.callbacks, &console,
+                                                                         0, "", 0, 0x100, "", "", "", "",
+                                                                         empty.Path().c_str()),
+              RPX_OK);
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_LINK_DOWN);
 }
 
 TEST_F(Shipped, WithoutADataPathKeepsItsFileBesideTheHostProgram)
