@@ -36,4 +36,16 @@ TEST_F(ManyAdapters, TheLastMatchWithALinkLocalAddressGivesItsFirst)
     EXPECT_EQ(GetNICIPv6ScopeSuffix("Global"), "");
 }
 
+TEST_F(ManyAdapters, LocalhostIsLoopbackEvenBesideAnAdapterOfThatName)
+{
+    doubles::SetAdapters(
+        {.ipv4 = {{"LOCALHOST", "192.0.2.1", {1}}}, .ipv6 = {{"LOCALHOST", false, {{"fe80::1", 1}}}}});
+    const int queries = doubles::AdapterQueries();
+
+    EXPECT_EQ(GetNICIPv4Address("LocalHost"), "127.0.0.1");
+    EXPECT_EQ(GetNICIPv6Address("LocalHost"), "::1");
+    EXPECT_EQ(GetNICIPv6ScopeSuffix("LocalHost"), "");
+    EXPECT_EQ(doubles::AdapterQueries(), queries);
+}
+
 } // namespace
