@@ -90,6 +90,22 @@ TEST_F(ClientTest, StepsDownOnceInACallAndStaysThere)
     EXPECT_EQ(call.get(), ErrorId::peer_closed);
 }
 
+TEST_F(ClientTest, KeepsTheConnectionAfterTheServantsOwnFailure)
+{
+    std::string exception;
+    write_exception(exception, Error(ErrorId::servant_exception, "it failed"));
+    auto call = ping_in_background();
+    RawConnection server = listener.accept();
+    server.receive_frame();
+    server.send(exception);
+    EXPECT_EQ(call.get(), ErrorId::servant_exception);
+
+    call = ping_in_background();
+    EXPECT_EQ(server.receive_frame(), ping_frame);
+    server.send(empty_result);
+    EXPECT_EQ(call.get(), std::nullopt);
+}
+
 TEST_F(ClientTest, KeepsItsValueWhenAReplyInPiecesReturnsNone)
 {
     std::string text = "mine";

@@ -135,6 +135,24 @@ TEST_F(ServerTest, RunsNothingOfAVersionItDoesNotSpeakAndKeepsTheConnection)
     EXPECT_THAT(numbers, testing::ElementsAre(3));
 }
 
+TEST_F(ServerTest, TellsAMethodThatItLacksFromAnIdThatNoServantCouldHave)
+{
+    RawConnection peer(port);
+    const std::pair<int, ErrorId> cases[] = {
+        {4, ErrorId::unknown_method},
+        {200, ErrorId::unknown_method},
+        {201, ErrorId::method_id_out_of_range},
+        {-2, ErrorId::method_id_out_of_range},
+    };
+    for (const auto& [method, error] : cases) {
+        const std::string reply = peer.exchange(request_frame({.method = method}));
+        const Reply read = read_reply(std::string_view(reply).substr(sizeof(FrameLength)));
+        EXPECT_EQ(read.kind, Reply::Kind::exception) << method;
+        EXPECT_EQ(read.error, error) << method;
+    }
+    EXPECT_EQ(peer.exchange(ping_frame), empty_result);
+}
+
 TEST_F(ServerTest, TakesExactlyItsLimitAndTellsEvenASenderOfFarMore)
 {
     const std::size_t overhead = request_frame({}, std::string()).size() - sizeof(FrameLength);
