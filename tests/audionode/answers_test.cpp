@@ -18,6 +18,14 @@ protected:
 
 const Frame foreign_broadcast = Join(kBroadcastMac, kPeerMac, Hex("0806 0001 0800"));
 
+/// Bytes 26 and 27, which nobody reads, set to something else than the zeros that are sent.
+Frame with_reserved_bytes(Frame frame)
+{
+    frame.at(26) = 0xab;
+    frame.at(27) = 0xcd;
+    return frame;
+}
+
 Frame status_answer(const std::string& status)
 {
     return to_peer("0300 0105 0700 0000 0681",
@@ -56,6 +64,14 @@ TEST_F(Answers, EachCommandGetsItsExactFrame)
          to_peer("0900 0101 0700 0b00 0281", Hex("1200 0000"))},
         {"no handler", from_peer("0900 0105 0000 0700 0100"),
          to_peer("0900 0105 0700 0000 0180", Hex("1200 0000"))},
+
+        {"list, reserved bytes set", with_reserved_bytes(from_peer("0900 0105 0000 0700 0201")),
+         to_peer("0300 0105 0700 0000 0281", Hex("0000 0000 0200 0000 0000 0b00"))},
+        {"the point's version, reserved bytes set",
+         with_reserved_bytes(from_peer("0900 0104 0000 0700 0201")),
+         to_peer("0900 0105 0700 0000 0180", Hex("0000 0000"))},
+        {"no class, reserved bytes set", with_reserved_bytes(from_peer("0900 0105 0000 0700 0701")),
+         to_peer("0900 0105 0700 0000 0781", Hex("1200 0000"))},
 
         {"advert", foreign_broadcast, Join(kPeerMac, own_mac, Hex("8908 0105"))},
     };

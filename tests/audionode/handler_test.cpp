@@ -116,6 +116,18 @@ TEST_F(Handler, AFullIdentifyQueueRefusesRequestsButNotTheStop)
     EXPECT_EQ(sink.m_calls, "100010001000100010001");
 }
 
+TEST_F(Handler, WithoutASinkIdentifyRequestsAreTakenAndForgotten)
+{
+    constexpr int queue_capacity = 20;
+    ASSERT_TRUE(start());
+    // Were the items left in the queue, the request after the first twenty would be refused for good.
+    for (int request = 0; request <= 2 * queue_capacity; ++request)
+        ASSERT_TRUE(Eventually([&] {
+            return answers_to(from_peer("0000 0105 0000 0700 0801", "01000000")) ==
+                   std::vector<Frame>{to_peer("0300 0105 0700 0000 0881", Hex("0000 0000"))};
+        })) << request;
+}
+
 TEST_F(Handler, ConvertsAddressTexts)
 {
     EXPECT_EQ(ipv4_from_string("192.0.2.138"), 0xC000028Au);
