@@ -18,10 +18,11 @@ protected:
         host.Send(Notifier::NotifyPraxitoneStarted, 1234, 0);
     }
 
-    void CallOut()
+    /// With wParam 0 the message tells the window to stop listening.
+    void CallOut(std::uintptr_t wParam = 1)
     {
         Forget();
-        platform::BroadcastMessage({platform::RegisterMessage("KCPX_PRAXITONE_NEEDS_ATTENTION"), 1});
+        platform::BroadcastMessage({platform::RegisterMessage("KCPX_PRAXITONE_NEEDS_ATTENTION"), wParam});
     }
 
     bool IsIgnored()
@@ -48,6 +49,20 @@ TEST_F(Attention, IsHeardFromAPlainLoadUntilTheSessionHasLoaded)
 
     host.Send(Notifier::NotifyRemoteOperation, 6, 602);
     EXPECT_TRUE(Eventually([&] { return IsIgnored(); }));
+}
+
+TEST_F(Attention, StopsListeningOnTheMessageWithZeroUntilTheNextLoad)
+{
+    EXPECT_EQ(rpx.LoadSession(core, "file", ""), RPX_OK);
+    CallOut();
+    EXPECT_THAT(console.Take(1), ElementsAre("praxitoneNeedsAttention"));
+
+    CallOut(0);
+    EXPECT_TRUE(Eventually([&] { return IsIgnored(); })) << "the loading session still sets the flag";
+
+    EXPECT_EQ(rpx.LoadSession(core, "file", ""), RPX_OK);
+    CallOut();
+    EXPECT_THAT(console.Take(1), ElementsAre("praxitoneNeedsAttention"));
 }
 
 } // namespace

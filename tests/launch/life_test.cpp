@@ -13,6 +13,7 @@ TEST_F(Life, TheRackHostIsLaunchedServesAndIsShutDown)
     EXPECT_EQ(rackHost.Cue("command-line"),
               '"' + rackHost.ConsoleExecutable() +
                   R"(\..\\PraxitoneVLCI.exe" -cDesk -t30 -m80 -i15 -rD:\Shows)");
+    EXPECT_EQ(rackHost.Cue("folder"), rackHost.ConsoleFolder());
 
     char name[RPX_NAME_SIZE] = {};
     EXPECT_EQ(rpx.GetRackName(core, 0, name), RPX_OK);

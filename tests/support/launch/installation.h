@@ -13,6 +13,8 @@ public:
     ~Installation();
 
     std::string ConsoleExecutable() const;
+    /// The current folder of a rack host that was launched in the console's folder.
+    std::string ConsoleFolder() const;
     void RemoveRackHost();
     /// Leaves a file of the rack host's name that is no program.
     void SpoilRackHost();

@@ -20,7 +20,8 @@ namespace {
 using simulator::Call;
 
 struct Process {
-    Process(std::string commandLine, const std::string& opening) : commandLine(std::move(commandLine))
+    Process(std::string commandLine, std::string folder, const std::string& opening)
+        : commandLine(std::move(commandLine)), folder(std::move(folder))
     {
         host.Intercept(I_KCRPCHandler::InitNotifier,
                        [=, this](const Call&) { host.Later([=, this] { Perform(opening); }); });
@@ -42,6 +43,8 @@ struct Process {
             platform::BroadcastMessage({platform::RegisterMessage("KCPX_PRAXITONE_NEEDS_ATTENTION"), 1});
         if (cue == "crash" || cue == "exit")
             End(cue == "crash" ? EXIT_FAILURE : EXIT_SUCCESS);
+        if (cue == "folder")
+            return folder;
         return cue == "command-line" ? commandLine : "";
     }
 
@@ -53,6 +56,7 @@ struct Process {
     }
 
     const std::string commandLine;
+    const std::string folder;
     const std::uint32_t id = doubles::BeginProcess();
     std::atomic<bool> running = true;
     simulator::RackHost host;
@@ -67,10 +71,10 @@ struct Installation::State {
         return processes.back();
     }
 
-    platform::Error Launch(const std::string& commandLine, const std::string&)
+    platform::Error Launch(const std::string& commandLine, const std::string& folder)
     {
         const std::scoped_lock lock(mutex);
-        processes.emplace_back(commandLine, opening);
+        processes.emplace_back(commandLine, folder, opening);
         return platform::kSuccess;
     }
 
@@ -94,6 +98,12 @@ void Installation::EndAll()
 std::string Installation::ConsoleExecutable() const
 {
     return doubles::hostExecutable;
+}
+
+// Windows resolves the "\.." itself.
+std::string Installation::ConsoleFolder() const
+{
+    return doubles::hostExecutable + "\\..\\";
 }
 
 void Installation::RemoveRackHost()

@@ -72,6 +72,11 @@ std::string Installation::ConsoleExecutable() const
     return consoleExecutable;
 }
 
+std::string Installation::ConsoleFolder() const
+{
+    return m_state->folder.Path("Front of house");
+}
+
 void Installation::RemoveRackHost()
 {
     // Windows lets a running program be moved, though not deleted.
