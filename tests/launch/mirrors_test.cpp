@@ -1,5 +1,4 @@
 // A launched rack host keeps its peers' states in the status block, and is not asked for them.
-#include "platform/registry.h"
 #include "platform/shared_memory.h"
 #include "tests/support/launch/launch_stage.h"
 
@@ -17,12 +16,7 @@ class LaunchedMirrors : public LaunchStage {
 protected:
     void SetUp() override
     {
-        rackHost.SetOpening("mute");
-        ASSERT_EQ(Start(), RPX_OK);
-        platform::UserKey key;
-        ASSERT_TRUE(key.Open("Software\\Kalvo\\Kalvo Praxitone") &&
-                    key.WriteNumber("Praxitone Listening Port", host.Port()));
-        host.Await(Handler::InitNotifier);
+        ASSERT_NO_FATAL_FAILURE(LaunchStandIn());
         host.Send(Notifier::NotifyPraxitoneStarted, kUnusedProcessId, 0);
         Forget();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/registry.h"
 #include "tests/support/console/stage.h"
 #include "tests/support/launch/installation.h"
 #include "tests/support/wait.h"
@@ -24,6 +25,18 @@ protected:
     {
         ASSERT_EQ(Start(), RPX_OK);
         ASSERT_EQ(console.TakeThrough("completion"), Lines{"completion 0"});
+    }
+
+    /// Launches a rack host that stays mute, and has the stage's stand-in take its place. Returns once
+    /// that has been greeted; its start is its own to report.
+    void LaunchStandIn()
+    {
+        rackHost.SetOpening("mute");
+        ASSERT_EQ(Start(), RPX_OK);
+        platform::UserKey key;
+        ASSERT_TRUE(key.Open("Software\\Kalvo\\Kalvo Praxitone") &&
+                    key.WriteNumber("Praxitone Listening Port", host.Port()));
+        host.Await(Handler::InitNotifier);
     }
 
     /// Returns once its successor has been launched.
