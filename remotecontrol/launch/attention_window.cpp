@@ -25,12 +25,10 @@ void AttentionWindow::Open()
     m_monitor.wait_for(kOpeningPatience, [&] { return m_phase != Phase::Opening; });
 }
 
+// The stop interrupts the thread's sleep, and nothing else waits. A broadcast stop message would end
+// the windows of every other core too, in this process and others.
 void AttentionWindow::Close()
 {
-    if (m_thread.is_running()) {
-        if (const unsigned id = platform::RegisterMessage(kMessageName))
-            platform::BroadcastMessage({id, kStopListening});
-    }
     m_thread.stop();
 }
 

@@ -161,6 +161,24 @@ TEST_F(Life, EachAttentionMessageGivesOneCallbackAtTheStartAndAfterACrash)
     askTwiceThenStart("crashRecovery 2 0");
 }
 
+TEST_F(Life, AnotherCoresReleaseLeavesTheAttentionWindowListening)
+{
+    rackHost.SetOpening("wait");
+    ASSERT_EQ(Start(), RPX_OK);
+
+    Recorder otherConsole;
+    const TempFolder otherFolder;
+    RPX_HANDLE other = nullptr;
+    ASSERT_EQ(rpx.InitEx(&other, &settings.callbacks, &otherConsole, settings.statusTimeout, "",
+                         settings.memoryThreshold, "", "", "Desk", "", otherFolder.Path().c_str(), "",
+                         RPX_FLAG_LAUNCH),
+              RPX_OK);
+    ASSERT_EQ(rpx.Release(other), RPX_OK);
+
+    rackHost.Cue("attention");
+    EXPECT_THAT(console.Take(1), ElementsAre("praxitoneNeedsAttention"));
+}
+
 TEST_F(Life, ReleaseDoesNotWaitForARackHostThatIsStarting)
 {
     for (const char* opening : {"mute", "wait"}) {
