@@ -3,15 +3,12 @@
 namespace rpc {
 namespace {
 
-/// Announces a length that needs four bytes.
-constexpr std::uint8_t wide_length = 0x80;
-
 constexpr int first_version_with_short_lengths = 9;
 constexpr int first_version_with_tracking_flag = 10;
 
 } // namespace
 
-bool Reader::open_node()
+bool Reader::open_unusual_node()
 {
     for (auto next = m_in.byte(); next != tag::begin; next = m_in.byte()) {
         if (next == tag::filler)
@@ -36,13 +33,6 @@ bool Reader::open_node()
     return !is_reference;
 }
 
-void Reader::open_scalar(std::size_t size)
-{
-    expect(tag::scalar);
-    if (length() != size)
-        throw Error(ErrorId::bad_format);
-}
-
 // A version of 0 leaves the header's in force.
 void Reader::adopt_versions()
 {
@@ -53,27 +43,6 @@ void Reader::adopt_versions()
         m_version = archive;
     if (runtime >= first_version_with_tracking_flag)
         m_in.byte();
-}
-
-void Reader::expect(char tag)
-{
-    if (m_in.byte() != tag)
-        throw Error(ErrorId::bad_format);
-}
-
-std::uint32_t Reader::length()
-{
-    const auto first = m_in.byte();
-    if (first > wide_length)
-        throw Error(ErrorId::bad_format);
-    return first == wide_length ? m_in.number<std::uint32_t>() : first;
-}
-
-std::uint32_t Reader::count()
-{
-    std::uint32_t value = 0;
-    read(value);
-    return value;
 }
 
 } // namespace rpc

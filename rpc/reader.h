@@ -3,6 +3,7 @@
 #include "rpc/bytes.h"
 #include "rpc/codec.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -61,7 +62,11 @@ private:
     template <class T>
     void content(std::vector<T>& list)
     {
-        for (auto left = count(); left > 0; --left) {
+        const auto declared = count();
+        // Room for as many as the bytes that are left can hold, and not one more.
+        if constexpr (constexpr std::size_t smallest = smallest_element<T>(); smallest > 0)
+            list.reserve(std::min<std::size_t>(declared, m_in.rest().size() / smallest));
+        for (auto left = declared; left > 0; --left) {
             if constexpr (Scalar<T>)
                 list.push_back(m_in.number<T>());
             else
@@ -87,13 +92,65 @@ private:
 
     void content(Record<Reader> auto& record) { record.serialize(*this); }
 
+    /// The fewest bytes that an element of a list can take, where a few bytes cannot stand for much
+    /// memory; 0 for the rest.
+    template <class T>
+    static constexpr std::size_t smallest_element()
+    {
+        constexpr std::size_t node = 3;                                      // begin, attributes, end
+        constexpr std::size_t count_node = node + 2 + sizeof(std::uint32_t); // and a scalar's tag and length
+        if constexpr (Scalar<T>)
+            return sizeof(T);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return node + count_node;
+        else
+            return 0;
+    }
+
     /// False for the null pointer.
-    bool open_node();
-    void open_scalar(std::size_t size);
+    bool open_node()
+    {
+        // Most nodes begin plainly; what else may come is read out of line.
+        if (m_in.rest().size() >= 2 && m_in.rest()[0] == tag::begin && m_in.rest()[1] == attribute::none) {
+            m_in.take(2);
+            return true;
+        }
+        return open_unusual_node();
+    }
+    bool open_unusual_node();
+
+    void open_scalar(std::size_t size)
+    {
+        expect(tag::scalar);
+        if (length() != size)
+            throw Error(ErrorId::bad_format);
+    }
+
     void adopt_versions();
-    void expect(char tag);
-    std::uint32_t length();
-    std::uint32_t count();
+
+    void expect(char tag)
+    {
+        if (m_in.byte() != static_cast<std::uint8_t>(tag))
+            throw Error(ErrorId::bad_format);
+    }
+
+    /// Announces a length that needs four bytes.
+    static constexpr std::uint8_t wide_length = 0x80;
+
+    std::uint32_t length()
+    {
+        const auto first = m_in.byte();
+        if (first > wide_length)
+            throw Error(ErrorId::bad_format);
+        return first == wide_length ? m_in.number<std::uint32_t>() : first;
+    }
+
+    std::uint32_t count()
+    {
+        std::uint32_t value = 0;
+        read(value);
+        return value;
+    }
 
     Cursor m_in;
     int m_version;

@@ -40,6 +40,9 @@ TEST(Reader, BelievesNoCountOrSizeThatTheBytesDoNotBack)
     const std::string huge = "0000 00000104 ffffffff 02";
     EXPECT_EQ(failure_of([&] { decoded<std::string>(huge + "61 02"); }), ErrorId::out_of_data);
     EXPECT_EQ(failure_of([&] { decoded<std::vector<int>>(huge + "01000000 02"); }), ErrorId::out_of_data);
+    const std::string emptyText = "0000 00000104 00000000 02 02";
+    EXPECT_EQ(failure_of([&] { decoded<std::vector<std::string>>(huge + emptyText + "02"); }),
+              ErrorId::bad_format);
     EXPECT_EQ(failure_of([&] { decoded<std::map<int, int>>(huge + "02"); }), ErrorId::bad_format);
     EXPECT_EQ(failure_of([&] { decoded<int>("0000 01 80ffffffff 00"); }), ErrorId::bad_format);
     EXPECT_EQ(failure_of([&] { decoded<int>("0004 80ffffffff 00"); }), ErrorId::out_of_data);
