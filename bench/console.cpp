@@ -6,7 +6,6 @@
 #include "remotecontrol/i_kcrpchandler.h"
 #include "remotecontrol/i_kcrpcnotifier.h"
 #include "remotecontrol/wire_records.h"
-#include "rpc/client.h"
 #include "rpc/message.h"
 #include "rpc/tcp_server.h"
 #include "rpc/writer.h"
@@ -15,8 +14,11 @@
 #include "tests/support/network.h"
 #include "tests/support/temp_folder.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
+#include <optional>
 #include <thread>
 
 namespace bench {
@@ -43,6 +45,7 @@ constexpr auto kIdleTime = 5s;
 constexpr auto kBeforeRelease = 250ms;
 constexpr auto kPatience = 30s;
 constexpr auto kPoll = 10ms;
+constexpr auto kBetweenCommands = 1ms;
 
 // ---- The bytes that the floors exchange: those of the library and the lean rack host, with another handle.
 
@@ -139,28 +142,44 @@ void AnswerBare(BareSocket listener, Question question)
     }
 }
 
-/// A rack host that costs as little as it can, so that what is measured is the library. It answers a
-/// question before it replies to the call, on the call's own thread; a command it completes from a
-/// thread of its own, once it has replied, as the real one does.
+/// A call back to the console, made once, into which each request's handle is written.
+class Answer {
+public:
+    template <int Id, class... Params>
+    explicit Answer(rpc::Method<Id, RequestHandle, Params...> method, const Params&... value)
+        : m_frame(ToConsole(method, kHandle, value...))
+    {
+        const std::string other = ToConsole(method, kHandle + 1, value...);
+        m_handleAt = static_cast<std::size_t>(std::ranges::mismatch(m_frame, other).in1 - m_frame.begin());
+    }
+
+    const std::string& For(RequestHandle handle)
+    {
+        std::memcpy(&m_frame[m_handleAt], &handle, sizeof handle);
+        return m_frame;
+    }
+
+private:
+    std::string m_frame;
+    std::size_t m_handleAt;
+};
+
+/// A rack host that costs as little as the floor's peer, so that what is measured is the library: it
+/// sends bytes made beforehand. It answers a question before it replies to the call, on the call's
+/// own thread; a command it completes from a thread of its own, once it has replied, as the real one does.
 class LeanRackHost {
 public:
     LeanRackHost()
     {
         rpc::Servant servant(Handler::name);
-        servant.on(Handler::InitNotifier, [this](const rpc::Caller& caller, RequestHandle,
-                                                 PX_INIT_INFORMATION& init) {
+        servant.on(Handler::InitNotifier, [this](RequestHandle, PX_INIT_INFORMATION& init) {
             const std::scoped_lock lock(m_calling);
-            m_console = std::make_unique<rpc::Client>(Notifier::name, caller.address, init.notificationPort);
-            m_console->set_archive_version(kExtendedArchiveVersion);
+            m_console = BareSocket::Connect(init.notificationPort);
         });
         servant.on(Handler::GetCurrentSnapshotNumber,
-                   [this](RequestHandle handle) { Answer(handle, Notifier::GiveCurrentSnapshotNumber, 0); });
-        servant.on(Handler::GetRackName, [this](RequestHandle handle, int) {
-            Answer(handle, Notifier::GiveRackName, std::string(kRackName));
-        });
-        servant.on(Handler::GetListOfSnapshots, [this](RequestHandle handle) {
-            Answer(handle, Notifier::GiveListOfSnapshots, m_snapshots);
-        });
+                   [this](RequestHandle handle) { Tell(handle, m_number); });
+        servant.on(Handler::GetRackName, [this](RequestHandle handle, int) { Tell(handle, m_rackName); });
+        servant.on(Handler::GetListOfSnapshots, [this](RequestHandle handle) { Tell(handle, m_snapshots); });
         servant.on(Handler::ShowRackByStartingChannelIndex, [this](RequestHandle handle, int) {
             const std::scoped_lock lock(m_queue);
             m_commands.push_back(handle);
@@ -170,12 +189,19 @@ public:
     }
 
 private:
-    template <int Id, class... Params>
-    void Answer(RequestHandle handle, rpc::Method<Id, RequestHandle, Params...> give, const Params&... value)
+    /// The answer, if there is one, then the status.
+    void Tell(RequestHandle handle, Answer& answer)
     {
         const std::scoped_lock lock(m_calling);
-        m_console->call(give, handle, value...);
-        m_console->call(Notifier::UpdateStatus, handle, kDone, 0);
+        m_console->Send(answer.For(handle));
+        m_console->Receive(m_reply);
+        Tell(handle);
+    }
+
+    void Tell(RequestHandle handle)
+    {
+        m_console->Send(m_done.For(handle));
+        m_console->Receive(m_reply);
     }
 
     void Complete()
@@ -189,16 +215,22 @@ private:
                 m_commands.pop_front();
             }
             const std::scoped_lock lock(m_calling);
-            m_console->call(Notifier::UpdateStatus, handle, kDone, 0);
+            Tell(handle);
         }
     }
 
-    const SNAPSHOTS_INFO m_snapshots = Snapshots();
     std::mutex m_queue;
     std::condition_variable m_commanded;
-    std::mutex m_calling; ///< the console's client
     std::deque<RequestHandle> m_commands;
-    std::unique_ptr<rpc::Client> m_console;
+
+    std::mutex m_calling; ///< the connection to the console, and what goes over it
+    std::optional<BareSocket> m_console;
+    std::string m_reply = ResultFrame();
+    Answer m_number{Notifier::GiveCurrentSnapshotNumber, 0};
+    Answer m_rackName{Notifier::GiveRackName, std::string(kRackName)};
+    Answer m_snapshots{Notifier::GiveListOfSnapshots, Snapshots()};
+    Answer m_done{Notifier::UpdateStatus, kDone, 0};
+
     rpc::TcpServer m_server{"127.0.0.1"};
     std::thread m_completing{&LeanRackHost::Complete, this};
 };
@@ -365,7 +397,12 @@ void MeasureCommand(Console& console, TraceRecorder& trace)
         Console::Require(rpx.ShowRack(console.Core(), kChannel), "show a rack");
         ++requests;
     };
-    const auto settle = [&] { console.AwaitCompletions(requests); };
+    // A console does not give commands back to back, and after a pause a processor is slower to wake:
+    // the floor pauses as long.
+    const auto settle = [&] {
+        console.AwaitCompletions(requests);
+        std::this_thread::sleep_for(kBetweenCommands);
+    };
 
     Floor floor(kCommandFloorPort, CommandQuestion());
     floor.Trace(trace.Of(command, false));

@@ -47,7 +47,7 @@ Comparison Alternate(const Operation& subject, const Operation& floor, int turns
     Samples ofSubject, ofFloor;
     for (int turn = 0; turn < turns; ++turn) {
         TakeTurn(subject, ofSubject, settle);
-        TakeTurn(floor, ofFloor);
+        TakeTurn(floor, ofFloor, settle);
     }
     return {Summarise(std::move(ofSubject)), Summarise(std::move(ofFloor))};
 }

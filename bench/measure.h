@@ -22,7 +22,7 @@ struct Comparison {
 
 /// Times both, in short alternating turns, so that a change in the machine's load falls on both alike.
 /// A turn takes one operation at least, so a slow one needs fewer turns. `settle`, where there is one,
-/// runs untimed before each run of the subject, and waits for what the last one left going.
+/// runs untimed before each run of either: it waits for what the last one left going.
 Comparison Compare(const Operation& subject, const Operation& floor, int turns = 100,
                    const Operation& settle = {});
 
