@@ -94,9 +94,9 @@ TEST(SystemFolder, KeysAreComparedExactly)
 
 TEST(CachePath, MirrorsItsSourceOrIsNoPath)
 {
-    const KCStPath source = R"(D:\work\a.xml)";
+    const KCStPath source = R"(D:\shows\a.xml)";
     const KCStCachePath mirror(source);
-    EXPECT_EQ(KCStCachePath(mirror), Expanded("%APPDATA%/Kalvo Audio/Caches/D/work/a.xml"));
+    EXPECT_EQ(KCStCachePath(mirror), Expanded("%APPDATA%/Kalvo Audio/Caches/D/shows/a.xml"));
     EXPECT_EQ(KCStCachePath(KCStPath()).GetError(), eFMIllegalPathRef);
     EXPECT_EQ(KCStCachePath(KCStPath(source, std::string(1000, 'x').c_str())).GetError(), eFMPathTooLong);
 
