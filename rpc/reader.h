@@ -12,7 +12,8 @@
 namespace rpc {
 
 /// Fills newly built values from the nodes of a message. Throws Error at the first byte out of place.
-/// A declared count allocates nothing: a container grows by the elements that are really there.
+/// A declared count reserves no more room than the bytes that are left can fill: beyond that, a
+/// container grows by the elements that are really there.
 class Reader {
 public:
     Reader(std::string_view body, int archive_version) : m_in(body), m_version(archive_version) {}
