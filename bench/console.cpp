@@ -68,7 +68,7 @@ std::string ToRackHost(auto method, const auto&... arguments)
     return CallFrame(Handler::name, 0, method, arguments...);
 }
 
-/// As the stand-in calls the console back.
+/// As the rack host calls the console back.
 std::string ToConsole(auto method, const auto&... arguments)
 {
     return CallFrame(Notifier::name, kExtendedArchiveVersion, method, arguments...);
@@ -93,7 +93,7 @@ SNAPSHOTS_INFO Snapshots()
     return snapshots;
 }
 
-/// A getter's exchange: its call and the reply, then the rack host's answer and status, each replied to.
+/// A getter's exchange: its call, the rack host's answer and status, each replied to, and the call's reply.
 struct Question {
     std::string call;
     std::string answer;
