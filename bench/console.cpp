@@ -13,6 +13,7 @@
 #include "tests/support/console/trace.h"
 #include "tests/support/network.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -43,8 +44,6 @@ constexpr int kDone = 2;
 constexpr int kReleases = 10;
 constexpr auto kIdleTime = 5s;
 constexpr auto kBeforeRelease = 250ms;
-constexpr auto kPatience = 30s;
-constexpr auto kPoll = 10ms;
 constexpr auto kBetweenCommands = 1ms;
 
 // ---- The bytes that the floors exchange: those of the library and the lean rack host, with another handle.
@@ -345,18 +344,15 @@ public:
     /// Until the rack host answers.
     void AwaitLink() const
     {
-        const auto deadline = std::chrono::steady_clock::now() + kPatience;
-        for (int snapshot; rpx.GetCurrentSnapshotNumber(m_core, &snapshot) != RPX_OK;) {
-            if (std::chrono::steady_clock::now() > deadline)
-                throw std::runtime_error("the console found no rack host");
-            std::this_thread::sleep_for(kPoll);
-        }
+        int snapshot;
+        if (!support::Eventually([&] { return rpx.GetCurrentSnapshotNumber(m_core, &snapshot) == RPX_OK; }))
+            throw std::runtime_error("the console found no rack host");
     }
     /// Until every request so far has completed.
     void AwaitCompletions(int requests)
     {
         std::unique_lock lock(m_mutex);
-        if (!m_changed.wait_for(lock, kPatience, [&] { return m_completions >= requests; }))
+        if (!m_changed.wait_for(lock, support::kPatience, [&] { return m_completions >= requests; }))
             throw std::runtime_error("a command did not complete");
     }
 
