@@ -1,4 +1,5 @@
-// A command that inherits this process's handles, standard input, environment and current folder.
+// A command that inherits this process's standard input, environment and current folder, and its
+// inheritable handles unless it captures output.
 #pragma once
 
 #include "platform/error.h"
@@ -18,8 +19,11 @@ public:
     ChildProcess();
     ~ChildProcess();
 
-    /// Before Start: gives the child one pipe as its standard output and standard error.
+    /// Before Start: gives the child one pipe as its standard output and standard error, and then no
+    /// other handle but its standard input.
     bool CaptureOutput();
+    /// Hands the pipe to this child alone: it is inheritable only during this call, while no other
+    /// start of this library runs, and this process keeps no copy of its write end.
     bool Start(std::string commandLine, bool show);
     /// Why either answered false; kSuccess where Windows gave no reason.
     Error Failure() const;

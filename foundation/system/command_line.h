@@ -7,7 +7,8 @@
 
 namespace kvKalvoV9_9::Utils {
 
-/// Runs other programs. They inherit this process's handles, standard input and current folder.
+/// Runs other programs. They inherit this process's standard input and current folder, and a child
+/// that is not waited for its inheritable handles too.
 class KV_API KCRunCommandLine {
 public:
     KCRunCommandLine();

@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
+
 namespace kvKalvoV9_9::Utils {
 namespace {
 
@@ -108,6 +110,46 @@ TEST_F(CommandLine, ATimeOutLeavesTheChildRunningAndNothingElse)
     EXPECT_EQ(Output(), "");
 }
 
+TEST_F(CommandLine, AChildStartedDuringARunGetsNoneOfItsPipeAndOutlivesIt)
+{
+    const platform::Handle started{CreateEventA(nullptr, FALSE, FALSE, "started")};
+    const platform::Handle finish{CreateEventA(nullptr, FALSE, FALSE, "finish")};
+    const platform::Handle stray{CreateEventA(nullptr, TRUE, FALSE, "stray")};
+    auto run =
+        std::async(std::launch::async, [&] { return Run("signal started await finish out ok exit 4"); });
+    ASSERT_EQ(WaitForSingleObject(started.Get(), kPatienceMs), WAIT_OBJECT_0);
+
+    // Started as the console's other threads would, with every inheritable handle.
+    std::string line = '"' + program + "\" stray stray signal checked await go signal done";
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION other{};
+    ASSERT_TRUE(
+        CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &other));
+    const platform::Handle otherProcess{other.hProcess}, otherThread{other.hThread};
+    const platform::Handle checked{CreateEventA(nullptr, FALSE, FALSE, "checked")};
+    ASSERT_EQ(WaitForSingleObject(checked.Get(), kPatienceMs), WAIT_OBJECT_0);
+
+    SetEvent(finish.Get());
+    EXPECT_EQ(run.wait_for(support::kPatience / 2), std::future_status::ready);
+    EXPECT_EQ(WaitForSingleObject(stray.Get(), 0), WAIT_TIMEOUT);
+    EXPECT_TRUE(ChildRunsOn());
+    EXPECT_EQ(run.get(), eNoErr);
+    EXPECT_EQ(Output(), "ok");
+}
+
+TEST_F(CommandLine, ARunsChildInheritsNoneOfTheConsolesPipes)
+{
+    const platform::Handle stray{CreateEventA(nullptr, TRUE, FALSE, "stray")};
+    SECURITY_ATTRIBUTES inherited{.nLength = sizeof inherited, .bInheritHandle = TRUE};
+    HANDLE readEnd = nullptr, writeEnd = nullptr;
+    ASSERT_TRUE(CreatePipe(&readEnd, &writeEnd, &inherited, 0));
+    const platform::Handle consoleRead{readEnd}, consoleWrite{writeEnd};
+
+    EXPECT_EQ(Run("stray stray out ok"), eNoErr);
+    EXPECT_EQ(WaitForSingleObject(stray.Get(), 0), WAIT_TIMEOUT);
+    EXPECT_EQ(Output(), "ok");
+}
+
 TEST_F(CommandLine, AForgottenChildIsNotWaitedFor)
 {
     EXPECT_EQ(Run("await go signal done exit 3", 0, false), eNoErr);
@@ -135,7 +177,8 @@ TEST_F(CommandLine, TheLineIsTheQuotedCommandAndItsArgumentsOrIsRefused)
 {
     const ImportPatch patch(self, "CreateProcessA", RefuseLaunch);
     EXPECT_EQ(runner.RunWithOptions("app", "-x", 0, true, false), eWrongModuleFormat);
-    EXPECT_THAT(lastLaunch, testing::FieldsAre(R"("app" -x)", CREATE_NO_WINDOW, SW_HIDE));
+    EXPECT_THAT(lastLaunch,
+                testing::FieldsAre(R"("app" -x)", CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, SW_HIDE));
     runner.RunWithOptions("app", nullptr, 0, false, true);
     EXPECT_THAT(lastLaunch, testing::FieldsAre(R"("app")", 0, SW_SHOW));
 

@@ -1,6 +1,8 @@
 // The child of the command-line tests. Its arguments are steps, each a verb and a value.
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -16,6 +18,21 @@ bool Print(DWORD stream, const std::string& text)
 HANDLE NamedEvent(const std::string& name)
 {
     return OpenEventA(EVENT_ALL_ACCESS, FALSE, name.c_str());
+}
+
+/// A pipe among its handles that is none of its standard ones: one that a start handed on by mistake.
+bool HoldsStrayPipe()
+{
+    const HANDLE given[] = {GetStdHandle(STD_INPUT_HANDLE), GetStdHandle(STD_OUTPUT_HANDLE),
+                            GetStdHandle(STD_ERROR_HANDLE)};
+    for (ULONG_PTR value = 4; value < 4096; value += 4) {
+        const auto handle = reinterpret_cast<HANDLE>(value);
+        DWORD flags = 0;
+        if (std::find(std::begin(given), std::end(given), handle) == std::end(given) &&
+            GetHandleInformation(handle, &flags) && GetFileType(handle) == FILE_TYPE_PIPE)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -40,7 +57,10 @@ int main(int count, char** arguments)
             WaitForSingleObject(NamedEvent(value), kPatienceMs);
         else if (verb == "signal")
             SetEvent(NamedEvent(value));
-        else if (verb == "exit")
+        else if (verb == "stray") {
+            if (HoldsStrayPipe())
+                SetEvent(NamedEvent(value));
+        } else if (verb == "exit")
             return std::stoi(value);
     }
 }
