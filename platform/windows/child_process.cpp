@@ -91,22 +91,23 @@ bool ChildProcess::CaptureOutput()
 
 bool ChildProcess::Start(std::string commandLine, bool show)
 {
+    const std::scoped_lock lock(starting);
+    // Closed on the way out, whatever happens: the child has its own copy.
+    const Handle output = std::move(m_state->writeEnd);
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-    const HANDLE output = m_state->writeEnd.Get();
     STARTUPINFOEXA startup{.StartupInfo{.cb = sizeof startup.StartupInfo,
                                         .dwFlags = STARTF_USESTDHANDLES | STARTF_USESHOWWINDOW,
                                         .wShowWindow = static_cast<WORD>(show ? SW_SHOW : SW_HIDE),
                                         .hStdInput = input,
-                                        .hStdOutput = output,
-                                        .hStdError = output}};
+                                        .hStdOutput = output.Get(),
+                                        .hStdError = output.Get()}};
     DWORD flags = show ? 0 : CREATE_NO_WINDOW;
 
-    const std::scoped_lock lock(starting);
     std::optional<HandleList> inherited;
     if (output) {
-        if (!m_state->Check(SetHandleInformation(output, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)))
+        if (!m_state->Check(SetHandleInformation(output.Get(), HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT)))
             return false;
-        std::vector<HANDLE> handles{output};
+        std::vector<HANDLE> handles{output.Get()};
         if (MayBeListed(input))
             handles.push_back(input);
         startup.lpAttributeList = inherited.emplace(std::move(handles)).Get();
@@ -116,12 +117,8 @@ bool ChildProcess::Start(std::string commandLine, bool show)
         flags |= EXTENDED_STARTUPINFO_PRESENT;
     }
     PROCESS_INFORMATION started{};
-    const bool succeeded =
-        m_state->Check(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
-                                      nullptr, &startup.StartupInfo, &started));
-    // The child has its own copy now.
-    m_state->writeEnd = Handle();
-    if (!succeeded)
+    if (!m_state->Check(CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, flags, nullptr,
+                                       nullptr, &startup.StartupInfo, &started)))
         return false;
     CloseHandle(started.hThread);
     m_state->process = Handle(started.hProcess);

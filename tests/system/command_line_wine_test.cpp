@@ -164,6 +164,11 @@ TEST_F(CommandLine, NoFailurePassesForASuccess)
         EXPECT_EQ(Run(""), eCommandNotRun);
     }
     {
+        const ImportPatch patch(self, "UpdateProcThreadAttribute",
+                                FailWithoutReason<void*, DWORD, DWORD_PTR, void*, SIZE_T, void*, SIZE_T*>);
+        EXPECT_EQ(Run(""), eCommandNotRun);
+    }
+    {
         const ImportPatch patch(self, "GetExitCodeProcess", FailWithoutReason<void*, void*>);
         EXPECT_EQ(Run(""), eNoErr);
         EXPECT_EQ(runner.GetReturnValue(), eExitCodeUnknown);
