@@ -25,7 +25,7 @@ bool MayBeListed(HANDLE handle)
            (flags & HANDLE_FLAG_INHERIT);
 }
 
-/// The only handles a child inherits, where Windows honours the list.
+/// The only handles a child inherits.
 class HandleList {
 public:
     explicit HandleList(std::vector<HANDLE> handles) : m_handles(std::move(handles))
