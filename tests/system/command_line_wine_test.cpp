@@ -115,6 +115,7 @@ TEST_F(CommandLine, AChildStartedDuringARunGetsNoneOfItsPipeAndOutlivesIt)
     const platform::Handle started{CreateEventA(nullptr, FALSE, FALSE, "started")};
     const platform::Handle finish{CreateEventA(nullptr, FALSE, FALSE, "finish")};
     const platform::Handle stray{CreateEventA(nullptr, TRUE, FALSE, "stray")};
+    const platform::Handle checked{CreateEventA(nullptr, FALSE, FALSE, "checked")};
     auto run =
         std::async(std::launch::async, [&] { return Run("signal started await finish out ok exit 4"); });
     ASSERT_EQ(WaitForSingleObject(started.Get(), kPatienceMs), WAIT_OBJECT_0);
@@ -126,7 +127,6 @@ TEST_F(CommandLine, AChildStartedDuringARunGetsNoneOfItsPipeAndOutlivesIt)
     ASSERT_TRUE(
         CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &other));
     const platform::Handle otherProcess{other.hProcess}, otherThread{other.hThread};
-    const platform::Handle checked{CreateEventA(nullptr, FALSE, FALSE, "checked")};
     ASSERT_EQ(WaitForSingleObject(checked.Get(), kPatienceMs), WAIT_OBJECT_0);
 
     SetEvent(finish.Get());
