@@ -3,6 +3,7 @@
 #include "foundation/export.h"
 
 #include <string>
+#include <string_view>
 
 namespace kvKalvoV9_9::XML {
 
@@ -12,9 +13,15 @@ KV_API std::string RemoveCDATAEntities(const std::string& text);
 
 // The writer's own; not exported.
 
+/// XML has no form at all, not even a reference, for NUL and the controls below the blank other than
+/// tab, line feed and carriage return: a document that holds one cannot be read.
+bool CanCarry(std::string_view text);
+
+// Each of these leaves the text as it was, and is false, when it holds a byte that XML cannot carry.
+
 /// Escapes the five characters for which XML has entities.
-void InsertXMLEntities(std::string& text);
+bool InsertXMLEntities(std::string& text);
 /// Parts every "]]>" between two CDATA sections.
-void SplitCDATATerminators(std::string& text);
+bool SplitCDATATerminators(std::string& text);
 
 } // namespace kvKalvoV9_9::XML

@@ -18,7 +18,8 @@ public:
     /// A file that stops early gives 0, with the root at eXMLElementIncomplete.
     virtual KTErr Read();
     /// Leaves either the old file or the whole new one, which has no declaration.
-    /// The root is at eXMLElementIncomplete afterwards.
+    /// The root is at eXMLElementIncomplete afterwards, or at eXMLTreeNotValid with that result for a
+    /// tree that holds a byte which XML cannot carry.
     virtual KTErr Write();
 
     KV_INLINE_API const FM::KCStPath& GetFilePath() const { return m_path; }
@@ -37,6 +38,7 @@ class KCXMLable;
 
 /// The object reads whatever was built, also after a failure.
 KV_API KTErr ReadKCXMLableFromFile(const FM::KCStPath& path, KCXMLable& object);
+/// As CXMLTreeBuilder::WriteToDataFork.
 KV_API KTErr WriteKCXMLableToFile(const FM::KCStPath& path, const KCXMLable& object, const char* rootName);
 
 } // namespace XML

@@ -86,18 +86,25 @@ bool CXMLTreeBuilder::FormatXMLDecl(KCFixedStringBase& out) const
 
 void CXMLTreeBuilder::WriteToString(std::string& out) const
 {
-    out = DocumentText().value_or("");
+    std::string text;
+    if (DocumentText(text) != eXMLTreeNotValid)
+        out = std::move(text); // empty when memory ran out
 }
 
-std::optional<std::string> CXMLTreeBuilder::DocumentText() const
+KTErr CXMLTreeBuilder::DocumentText(std::string& text) const
 try {
     std::ostringstream stream;
     // Else the stream swallows a failure to grow, and holds a part of the text.
     stream.exceptions(std::ios::badbit);
-    stream << Declaration(m_impl->Version(), m_impl->Encoding().empty() ? "" : "UTF-8") << m_root;
-    return std::move(stream).str();
+    stream << Declaration(m_impl->Version(), m_impl->Encoding().empty() ? "" : "UTF-8");
+    if (!TryWriteXMLToStream(stream, m_root, false, true, 0)) {
+        m_root.SetError(eXMLTreeNotValid);
+        return eXMLTreeNotValid;
+    }
+    text = std::move(stream).str();
+    return eNoErr;
 } catch (const std::exception&) {
-    return std::nullopt;
+    return eMemOutOfMemory;
 }
 
 } // namespace kvKalvoV9_9::XML

@@ -5,7 +5,6 @@
 #include "xml/element.h"
 
 #include <memory>
-#include <optional>
 
 namespace kvKalvoV9_9::XML {
 
@@ -45,18 +44,23 @@ public:
     bool FormatXMLDecl(KCFixedStringBase& out) const;
 
     // A written document has a declaration if the parsed one had, and any encoding it names is UTF-8.
+    //
+    // A tree that holds a byte which XML cannot carry (NUL, or a control other than tab, line feed and
+    // carriage return), in a name, a value or a text, is not written at all: the root's status becomes
+    // eXMLTreeNotValid, and the string, the block or the file is left as it was.
 
     /// A text that does not fit into memory leaves the string or the block empty.
     void WriteToString(std::string& out) const;
     void WriteToKCStMemObj(Utils::KCStMemObj& block) const;
-    /// At the file's position. This and the next give eMemOutOfMemory for such a text.
+    /// At the file's position. This and the next give eXMLTreeNotValid for a tree that cannot be
+    /// written, and eMemOutOfMemory for a text that does not fit into memory.
     KTErr AppendToOpenFile(FM::KTOpenFileType* file);
     /// Creates missing folders. Whatever fails, there is either the old file or the whole new one.
     KTErr WriteToDataFork(const FM::KCStPath& path);
 
 private:
-    /// Nothing when memory runs out.
-    std::optional<std::string> DocumentText() const;
+    /// The declaration and the tree. eXMLTreeNotValid or eMemOutOfMemory leave `text` empty.
+    KTErr DocumentText(std::string& text) const;
 
     CXMLElement& m_root;
     std::unique_ptr<CXMLTreeBuilderImpl> m_impl;

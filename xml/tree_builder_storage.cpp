@@ -22,18 +22,21 @@ KTErr CXMLTreeBuilder::BuildFromFile(const FM::KCStPath& path)
 
 void CXMLTreeBuilder::WriteToKCStMemObj(Utils::KCStMemObj& block) const
 {
-    const auto text = DocumentText();
-    if (!text || block.Assign(text->data(), static_cast<unsigned int>(text->size())) != eNoErr)
+    std::string text;
+    const KTErr error = DocumentText(text);
+    if (error == eXMLTreeNotValid)
+        return;
+    if (error || block.Assign(text.data(), static_cast<unsigned int>(text.size())) != eNoErr)
         block.ResizePtr(0);
 }
 
 KTErr CXMLTreeBuilder::AppendToOpenFile(FM::KTOpenFileType* file)
 {
-    const auto text = DocumentText();
-    if (!text)
-        return eMemOutOfMemory;
+    std::string text;
+    if (const KTErr error = DocumentText(text))
+        return error;
 
-    for (std::string_view rest = *text; !rest.empty();) {
+    for (std::string_view rest = text; !rest.empty();) {
         unsigned long long written = 0;
         if (const KTErr error = FM::WriteToFile(file, rest.data(), rest.size(), written))
             return error;
@@ -46,8 +49,9 @@ KTErr CXMLTreeBuilder::AppendToOpenFile(FM::KTOpenFileType* file)
 
 KTErr CXMLTreeBuilder::WriteToDataFork(const FM::KCStPath& path)
 {
-    const auto text = DocumentText();
-    return text ? FM::WriteFileAtomically(path, *text) : eMemOutOfMemory;
+    std::string text;
+    const KTErr error = DocumentText(text);
+    return error ? error : FM::WriteFileAtomically(path, text);
 }
 
 } // namespace kvKalvoV9_9::XML

@@ -3,7 +3,7 @@
 #include "xml/escaping.h"
 
 #include <bit>
-#include <ostream>
+#include <sstream>
 
 namespace kvKalvoV9_9::XML {
 namespace {
@@ -31,10 +31,11 @@ public:
     {
     }
 
-    void Write(const CXMLElement& root)
+    /// False at the first byte that XML cannot carry, where it stops.
+    bool Write(const CXMLElement& root)
     {
         Begin(root);
-        while (!m_open.empty() && m_os) {
+        while (!m_open.empty() && m_os && m_carried) {
             auto& [element, nextChild] = m_open.back();
             if (nextChild < element->m_children.size())
                 Begin(*element->m_children[nextChild++]);
@@ -42,6 +43,7 @@ public:
                 EndInnermost();
         }
         m_os.flush();
+        return m_carried;
     }
 
 private:
@@ -58,12 +60,13 @@ private:
         if (m_checkValid && !element.IsValid())
             return Put("XML not valid\n");
 
-        Put(Pad(), "<", WholeCharacters(element.m_name));
+        const std::string_view name = Carried(WholeCharacters(element.m_name));
+        Put(Pad(), "<", name);
         PutAttribs(element);
         if (element.m_children.empty() && element.m_text.empty())
             return Put("/>\n");
         if (element.m_children.empty() && !element.m_isCDATA)
-            return Put(">", Escaped(element.m_text), "</", WholeCharacters(element.m_name), ">\n");
+            return Put(">", Escaped(element.m_text), "</", name, ">\n");
 
         Put(">\n");
         m_open.push_back({&element});
@@ -87,20 +90,29 @@ private:
         m_attribs.clear();
         CXMLElement::StringToAttribStdStringVec(element.m_attribs, m_attribs);
         for (auto& [name, value] : m_attribs)
-            Put(" ", WholeCharacters(name), "=\"", Escaped(std::move(value)), "\"");
+            Put(" ", Carried(WholeCharacters(name)), "=\"", Escaped(std::move(value)), "\"");
     }
 
     void PutCDATA(std::string text)
     {
-        SplitCDATATerminators(text);
+        m_carried &= SplitCDATATerminators(text);
         const std::string_view pad = Pad();
         Put(pad, "<![CDATA[\n", pad, text, "\n", pad, "]]>\n");
     }
 
-    static std::string Escaped(std::string text)
+    // What follows a byte that XML cannot carry is written all the same, and thrown away with the rest.
+
+    std::string Escaped(std::string text)
     {
-        InsertXMLEntities(text);
+        m_carried &= InsertXMLEntities(text);
         return text;
+    }
+
+    /// Names are not escaped.
+    std::string_view Carried(std::string_view name)
+    {
+        m_carried &= CanCarry(name);
+        return name;
     }
 
     std::string_view Pad()
@@ -120,6 +132,7 @@ private:
     bool m_checkValid;
     bool m_indent;
     unsigned int m_rootLevel;
+    bool m_carried = true;
     std::vector<OpenElement> m_open;
     std::string m_pad;
     CXMLElement::AttribStdStringVec m_attribs;
@@ -127,10 +140,20 @@ private:
 
 } // namespace
 
+bool TryWriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
+                         unsigned int level)
+{
+    return TreeWriter(os, checkValid, indent, level).Write(element);
+}
+
 void WriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
                       unsigned int level)
 {
-    TreeWriter(os, checkValid, indent, level).Write(element);
+    std::ostringstream text;
+    if (TryWriteXMLToStream(text, element, checkValid, indent, level) && text)
+        os.write(text.view().data(), static_cast<std::streamsize>(text.view().size())).flush();
+    else
+        os.setstate(std::ios::failbit);
 }
 
 } // namespace kvKalvoV9_9::XML

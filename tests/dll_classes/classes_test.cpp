@@ -98,6 +98,24 @@ TEST_F(Classes, ATreeMadeHereIsStoredAndReadBack)
     EXPECT_EQ(stream.str(), "<Show>\n    <Mask>ff</Mask>\n</Show>\n");
 }
 
+TEST_F(Classes, ATreeThatCannotBeReadBackIsNeitherStoredNorStreamed)
+{
+    ASSERT_EQ(FM::KCStFileCreate(path, FM::eCreateNewOnly, FM::eWriteOnly, FM::kDefaultFileMode)
+                  .WriteFromString("old"),
+              eNoErr);
+    KCXMLFile file(path);
+    file.GetXML().push_back(new CXMLElement("Name", "Lead\x07"));
+    EXPECT_EQ(file.Write(), eXMLTreeNotValid);
+    std::string read;
+    EXPECT_EQ(FM::KCStFileRead(path).ReadToStdString(read), eNoErr);
+    EXPECT_EQ(read, "old");
+
+    std::ostringstream stream;
+    stream << file.GetXML();
+    EXPECT_TRUE(stream.fail());
+    EXPECT_EQ(stream.str(), "");
+}
+
 struct Rack : KCXMLable {
     void SerializeXML(KCXMLSerializer& s) override
     {

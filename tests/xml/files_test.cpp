@@ -137,6 +137,37 @@ TEST_F(Files, AnObjectIsStoredAndReadsWhateverIsThere)
     EXPECT_EQ(read.port, 7);
 }
 
+struct Label : KCXMLable {
+    void SerializeXML(KCXMLSerializer& s) override
+    {
+        s.element_name("Label", 0).element_content(text).element_end();
+    }
+
+    std::string text;
+};
+
+TEST_F(Files, ATreeThatCannotBeReadBackIsNotWritten)
+{
+    const FM::KCStPath path = folder.Write("f", "old").c_str();
+    CXMLElement root("r", "a\x01");
+    CXMLTreeBuilder builder(root);
+    EXPECT_EQ(builder.WriteToDataFork(path), eXMLTreeNotValid);
+    EXPECT_EQ(builder.AppendToOpenFile(FM::KCStFileWrite(path).GetFileRef()), eXMLTreeNotValid);
+
+    KCXMLConfigFile config(path);
+    config.SetElementText("A", "1");
+    config.SetElementText("B", "\x1f");
+    EXPECT_EQ(config.Write(), eXMLTreeNotValid);
+    EXPECT_EQ(config.GetError(), eXMLTreeNotValid);
+
+    Label label;
+    label.text = "\x0b";
+    EXPECT_EQ(WriteKCXMLableToFile(path, label, "Label"), eXMLTreeNotValid);
+
+    EXPECT_EQ(folder.Read("f"), "old");
+    EXPECT_THAT(folder.Names(), testing::ElementsAre("f"));
+}
+
 TEST_F(Files, APathReadsBackButARelativeOneIsRefused)
 {
     CXMLElement element("e", "");

@@ -1,6 +1,8 @@
 #include "tests/xml/documents.h"
 #include "xml/escaping.h"
 
+#include <functional>
+
 namespace kvKalvoV9_9::XML {
 namespace {
 
@@ -71,6 +73,77 @@ TEST(Writer, KeepsTheDeclarationButNamesTheEncodingItWrites)
         EXPECT_EQ(text, written + "<a>\xC3\xA9</a>\n");
         EXPECT_EQ(Parsed(text).m_text, root.m_text);
     }
+}
+
+/// Tab, line feed and carriage return are the only controls that XML can carry, in any form.
+bool IsCarried(unsigned char byte)
+{
+    return byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+TEST(Writer, WritesAValueOrTextExactlyWhenItCanBeReadBack)
+{
+    const std::function<void(CXMLElement&, const std::string&)> places[] = {
+        [](CXMLElement& e, const std::string& value) { e.m_text = value; },
+        [](CXMLElement& e, const std::string& value) { e.m_text = value, e.m_isCDATA = true; },
+        [](CXMLElement& e, const std::string& value) { e.m_attribs = "a=\"" + value + "\"\r"; },
+    };
+    for (std::size_t place = 0; place < std::size(places); ++place) {
+        for (unsigned char byte = 0; byte < 0x80; ++byte) {
+            CXMLElement root("r", "");
+            root.push_back(new CXMLElement("c", ""));
+            places[place](*root.m_children[0], "x" + std::string(1, static_cast<char>(byte)) + "y");
+
+            std::ostringstream stream;
+            stream << root;
+            ASSERT_EQ(!stream.fail(), IsCarried(byte)) << place << " " << int{byte};
+            if (IsCarried(byte))
+                Parsed(stream.str());
+            else
+                EXPECT_EQ(stream.str(), "");
+        }
+    }
+}
+
+TEST(Writer, ANameWithAControlIsNotWrittenEither)
+{
+    const auto withName = [](unsigned char byte, bool ofAnAttrib) {
+        const std::string name = "n" + std::string(1, static_cast<char>(byte));
+        CXMLElement root = Parsed("<r><a><b k='v'/></a></r>");
+        CXMLElement& deepest = *root.m_children[0]->m_children[0];
+        if (ofAnAttrib)
+            deepest.AddAttrib(name.c_str(), "v");
+        else
+            deepest.m_name = name.c_str();
+        return root;
+    };
+    for (unsigned char byte = 1; byte < 0x80; ++byte) {
+        for (const bool ofAnAttrib : {false, true}) {
+            std::ostringstream stream;
+            WriteXMLToStream(stream, withName(byte, ofAnAttrib), false, false, 0);
+            EXPECT_EQ(!stream.fail(), IsCarried(byte)) << ofAnAttrib << " " << int{byte};
+        }
+    }
+}
+
+TEST(Writer, ABuilderLeavesItsOutputAsItWasForATreeThatCannotBeWritten)
+{
+    CXMLElement root = Parsed("<r><a>text</a></r>");
+    root.m_children[0]->push_back(new CXMLElement("b", "\0", 1));
+    CXMLTreeBuilder builder(root);
+
+    std::string text = "old";
+    builder.WriteToString(text);
+    EXPECT_EQ(text, "old");
+    Utils::KCStMemObj block;
+    block.Assign("old", 3);
+    builder.WriteToKCStMemObj(block);
+    EXPECT_EQ(std::string(static_cast<const char*>(block.GetPtr()), block.GetPtrSize()), "old");
+    EXPECT_EQ(root.GetError(), eXMLTreeNotValid);
+
+    root.m_children[0]->ClearSubElements();
+    builder.WriteToString(text);
+    EXPECT_EQ(text, "<r>\n    <a>text</a>\n</r>\n");
 }
 
 TEST(Writer, SquareBracketsHaveEntitiesOfTheirOwn)
