@@ -6,8 +6,9 @@ RequestHandle LiveRequests::AddRequest(Request request)
 {
     const std::scoped_lock lock(m_monitor);
     for (;;) {
-        const RequestHandle handle = static_cast<std::int32_t>(++m_lastNumber);
-        if (handle != 0 && m_requests.try_emplace(handle, request).second)
+        // A command whose completion never came may still hold the handle from the last time round.
+        const RequestHandle handle = m_handles.Next();
+        if (m_requests.try_emplace(handle, request).second)
             return handle;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/threads/monitor.h"
+#include "remotecontrol/requests/handle_sequence.h"
 #include "remotecontrol/requests/request.h"
 
 #include <functional>
@@ -15,8 +16,8 @@ class LiveRequests {
 public:
     using Request = std::shared_ptr<KCRemoteRequest>;
 
-    /// Answers the request's handle: a number that is not 0, fits a signed 32-bit value and does
-    /// not come round again within four billion requests.
+    /// Answers the request's handle: one that is not live, and that comes round again only after
+    /// all the others of its sequence.
     RequestHandle AddRequest(Request request);
     void RemoveRequest(RequestHandle handle);
 
@@ -43,5 +44,5 @@ private:
 
     kvThread::Monitor m_monitor;
     std::unordered_map<RequestHandle, Request> m_requests;
-    std::uint32_t m_lastNumber = 0;
+    HandleSequence m_handles;
 };

@@ -170,4 +170,20 @@ TEST_F(Answers, OfAnotherKindOrForAnotherHandleLeaveTheStartValue)
     }
 }
 
+TEST_F(Answers, AreNotTakenFromAStrangerWhoTriesHandles)
+{
+    // Had handles been counted from 1, every request until then would have had one of these.
+    constexpr RequestHandle kTried = 1000;
+    for (const Getter& getter : getters) {
+        const auto strangerGives = [&](Caller&, RequestHandle) {
+            Caller stranger(host.ConsolePort());
+            for (RequestHandle guess = 1; guess < kTried; ++guess)
+                stranger.Tell(getter.giveMethod, {guess, getter.cases[0].answer});
+            // Answered only once the library has dealt with all that came before it.
+            EXPECT_TRUE(stranger.Call(getter.giveMethod, {kTried, getter.cases[0].answer}));
+        };
+        Expect(getter, strangerGives, RPX_OK, getter.withoutAnswer);
+    }
+}
+
 } // namespace

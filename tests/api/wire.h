@@ -62,11 +62,13 @@ inline Node Rack(int index, const std::string& name, std::optional<Nodes> shortN
     return rack;
 }
 
-inline std::string Frame(const std::string& binding, int method, const Nodes& arguments, int version = 0)
+inline std::string Frame(const std::string& binding, int method, const Nodes& arguments, int version = 0,
+                         bool oneWay = false)
 {
-    const std::string message = std::string{1, 6, char(binding.size())} + binding +
-                                std::string{0, 0, char(method), 1, 0, 0, 11, 0, 0, char(version), 0, 0, 0} +
-                                Record(arguments).content;
+    const std::string message =
+        std::string{1, 6, char(binding.size())} + binding +
+        std::string{0, 0, char(method), 1, char(oneWay), 0, 11, 0, 0, char(version), 0, 0, 0} +
+        Record(arguments).content;
     return std::string(rpc::bytes_of(unsigned(message.size()))) + message;
 }
 
@@ -91,6 +93,12 @@ public:
     {
         return m_connection.exchange(Frame("I_KCRPCNotifier", method, arguments, archiveVersion)) ==
                rpc::test::empty_result;
+    }
+
+    /// One-way: the library answers nothing, not even an error.
+    void Tell(int method, const Nodes& arguments)
+    {
+        m_connection.send(Frame("I_KCRPCNotifier", method, arguments, 0, true));
     }
 
 private:
