@@ -6,6 +6,7 @@
 #include <boost/filesystem/directory.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -24,12 +25,27 @@ KTErr CreateWithParents(const fs::path& folder)
     return folder.filename_is_dot() || fs::create_directory(folder) ? eNoErr : eFMCreateFailed;
 }
 
-template <class Remove>
-KTErr Delete(KTPathType* ref, Remove remove)
+// Whether the object is, or holds at any depth, a read-only file. Links to folders are not followed,
+// as the recursive delete does not follow them.
+bool HoldsReadOnlyFile(const fs::path& object)
+{
+    if (!fs::is_directory(fs::symlink_status(object)))
+        return IsReadOnlyFile(object);
+    return std::any_of(fs::recursive_directory_iterator(object), fs::recursive_directory_iterator(),
+                       [](const fs::directory_entry& item) { return IsReadOnlyFile(item.path()); });
+}
+
+// A refused delete removes nothing. Its code is the one that Windows's refusal translates to.
+template <class Refused, class Remove>
+KTErr Delete(KTPathType* ref, Refused refused, Remove remove)
 {
     if (!ref)
         return eMemNullPointer;
-    return GuardedOnDisk(eFMDeleteFailed, [&] { return remove(ref->path) ? eNoErr : eFMDeleteFailed; });
+    return GuardedOnDisk(eFMDeleteFailed, [&] {
+        if (refused(ref->path))
+            return eFMPermissionErr;
+        return remove(ref->path) ? eNoErr : eFMDeleteFailed;
+    });
 }
 
 // Unlike DoesFileExist it throws when it cannot tell, so that nothing is overwritten on a guess.
@@ -59,7 +75,7 @@ KTErr CreateFolder(const KCStPath& folder)
 
 KTErr DeleteFileSystemObject(KTPathType* path)
 {
-    return Delete(path, [](const fs::path& object) { return fs::remove(object); });
+    return Delete(path, IsReadOnlyFile, [](const fs::path& object) { return fs::remove(object); });
 }
 
 KTErr DeleteFileSystemObject(const KCStPath& path)
@@ -69,7 +85,7 @@ KTErr DeleteFileSystemObject(const KCStPath& path)
 
 KTErr DeleteFileSystemObjectRecursively(KTPathType* path)
 {
-    return Delete(path, [](const fs::path& object) { return fs::remove_all(object) > 0; });
+    return Delete(path, HoldsReadOnlyFile, [](const fs::path& object) { return fs::remove_all(object) > 0; });
 }
 
 KTErr DeleteFileSystemObjectRecursively(const KCStPath& path)

@@ -9,7 +9,9 @@ namespace kvKalvoV9_9::FM {
 KV_API KTErr CreateFolder(KTPathType* folder);
 KV_API KTErr CreateFolder(const KCStPath& folder);
 
-/// A file or an empty folder. eFMDeleteFailed when there is nothing to delete.
+/// A file or an empty folder. eFMDeleteFailed when there is nothing to delete. A read-only file is
+/// refused with eFMPermissionErr, and so is the recursive delete of a folder holding one, which then
+/// removes nothing.
 KV_API KTErr DeleteFileSystemObject(KTPathType* path);
 KV_API KTErr DeleteFileSystemObject(const KCStPath& path);
 KV_API KTErr DeleteFileSystemObjectRecursively(KTPathType* path);

@@ -36,6 +36,13 @@ bool IsSameFile(KTPathType* a, KTPathType* b)
     return a && b && Guarded(false, [&] { return fs::equivalent(a->path, b->path); });
 }
 
+bool IsReadOnlyFile(const fs::path& object)
+{
+    bool readOnly = false;
+    return !fs::is_directory(fs::symlink_status(object)) &&
+           platform::IsReadOnly(object.string(), readOnly) == platform::kSuccess && readOnly;
+}
+
 bool IsWritable(KTPathType* path)
 {
     KTOpenFileType* file = nullptr;

@@ -33,6 +33,22 @@ TEST_F(Folder, OnlyARecursiveDeleteTakesWhatIsInside)
     EXPECT_EQ(DeleteFileSystemObjectRecursively(KCStPath()), eMemNullPointer);
 }
 
+TEST_F(Folder, NoDeleteTakesAReadOnlyFile)
+{
+    const KCStPath locked = Written("a/b/locked", "kept");
+    disk.Write("a/b/other", "");
+    MakeReadOnly("a/b/locked");
+    EXPECT_EQ(DeleteFileSystemObject(locked), eFMPermissionErr);
+    EXPECT_EQ(DeleteFileSystemObjectRecursively(locked), eFMPermissionErr);
+    EXPECT_EQ(DeleteFileSystemObjectRecursively(At("a")), eFMPermissionErr);
+    EXPECT_EQ(disk.Read("a/b/locked"), "kept");
+    EXPECT_TRUE(disk.Has("a/b/other"));
+
+    MakeWritable("a/b/locked");
+    EXPECT_EQ(DeleteFileSystemObjectRecursively(At("a")), eNoErr);
+    EXPECT_THAT(disk.Names(), IsEmpty());
+}
+
 TEST_F(Folder, AMoveNeverOverwrites)
 {
     const KCStPath from = Written("from", "moved");

@@ -21,6 +21,11 @@ protected:
     {
         std::filesystem::permissions(disk.Path(name), std::filesystem::perms::owner_read);
     }
+    void MakeWritable(std::string_view name) const
+    {
+        std::filesystem::permissions(disk.Path(name), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
 
     support::TempFolder disk;
 };

@@ -25,6 +25,11 @@ KTErr NewPathRef(const fs::path& path, KTPathType*& out);
 std::string NativeText(KTPathType* ref);
 std::string PosixText(KTPathType* ref);
 
+/// A file, not a folder, whose read-only attribute is set; false when that cannot be read. Windows
+/// neither deletes nor replaces such a file, but the path library clears the attribute before it
+/// deletes, and not every system refuses the rename that replaces it; so the file manager refuses.
+bool IsReadOnlyFile(const fs::path& object);
+
 /// Like Guarded, except that a refusal by the file system gives the code for its reason.
 template <class Operation>
 KTErr GuardedOnDisk(KTErr fallback, Operation operation) noexcept
