@@ -14,6 +14,9 @@ using FileHandle = void*;
 /// What Disposition::CreateNew gives where there is a file already.
 inline constexpr Error kFileExists = 80;
 
+/// What writing, truncating or deleting a read-only file gives.
+inline constexpr Error kAccessDenied = 5;
+
 enum class Disposition { OpenExisting, OpenOrCreate, CreateNew, CreateOrTruncate };
 
 struct OpenMode {

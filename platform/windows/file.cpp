@@ -8,6 +8,7 @@ namespace platform {
 namespace {
 
 static_assert(kFileExists == ERROR_FILE_EXISTS);
+static_assert(kAccessDenied == ERROR_ACCESS_DENIED);
 
 // In the order of Disposition and of Origin.
 constexpr DWORD kDispositions[] = {OPEN_EXISTING, OPEN_ALWAYS, CREATE_NEW, CREATE_ALWAYS};

@@ -14,7 +14,6 @@ namespace platform {
 namespace {
 
 constexpr Error kFileNotFound = 2;
-constexpr Error kAccessDenied = 5;
 constexpr Error kDiskFull = 112;
 constexpr std::size_t kMaxPath = 260;
 

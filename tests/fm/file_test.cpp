@@ -131,5 +131,14 @@ TEST_F(File, AnAtomicWriteCreatesOrReplacesAndLeavesNothingElse)
     EXPECT_THAT(disk.Names(), ElementsAre("a", "file"));
 }
 
+TEST_F(File, AnAtomicWriteDoesNotReplaceAReadOnlyFile)
+{
+    const KCStPath path = Written("file", "old");
+    MakeReadOnly("file");
+    EXPECT_EQ(WriteFileAtomically(path, "new"), eGenericErr);
+    EXPECT_EQ(disk.Read("file"), "old");
+    EXPECT_THAT(disk.Names(), ElementsAre("file"));
+}
+
 } // namespace
 } // namespace kvKalvoV9_9::FM

@@ -168,6 +168,18 @@ TEST_F(Files, ATreeThatCannotBeReadBackIsNotWritten)
     EXPECT_THAT(folder.Names(), testing::ElementsAre("f"));
 }
 
+TEST_F(Files, NoWriteReplacesAReadOnlyFile)
+{
+    const FM::KCStPath path = folder.Write("locked", "old").c_str();
+    std::filesystem::permissions(folder.Path("locked"), std::filesystem::perms::owner_read);
+    CXMLElement root("a", "new");
+    EXPECT_EQ(KCXMLFile(path).Write(), eGenericErr);
+    EXPECT_EQ(CXMLTreeBuilder(root).WriteToDataFork(path), eGenericErr);
+    EXPECT_EQ(WriteKCXMLableToFile(path, Settings(), "Settings"), eGenericErr);
+    EXPECT_EQ(folder.Read("locked"), "old");
+    EXPECT_THAT(folder.Names(), testing::ElementsAre("locked"));
+}
+
 TEST_F(Files, APathReadsBackButARelativeOneIsRefused)
 {
     CXMLElement element("e", "");

@@ -24,6 +24,10 @@ KTErr WriteAndClose(KTOpenFileType* file, std::string_view bytes)
 
 KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
 {
+    // As the create that truncates it would be refused, before anything is written.
+    if (IsReadOnlyFile(target))
+        return ConvertErrorWIN(platform::kAccessDenied);
+
     // Beside the target, because only a rename within one volume is a single step.
     KTPathType draft{target.parent_path() / fs::unique_path(kDraftName)};
     KTOpenFileType* file = nullptr;
