@@ -41,6 +41,7 @@ TEST_F(Folder, NoDeleteTakesAReadOnlyFile)
     EXPECT_EQ(DeleteFileSystemObject(locked), eFMPermissionErr);
     EXPECT_EQ(DeleteFileSystemObjectRecursively(locked), eFMPermissionErr);
     EXPECT_EQ(DeleteFileSystemObjectRecursively(At("a")), eFMPermissionErr);
+    EXPECT_EQ(DeleteFileSystemObject(At("a/b")), eFMFileNotEmpty);
     EXPECT_EQ(disk.Read("a/b/locked"), "kept");
     EXPECT_TRUE(disk.Has("a/b/other"));
 
