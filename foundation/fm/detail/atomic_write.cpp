@@ -24,7 +24,7 @@ KTErr WriteAndClose(KTOpenFileType* file, std::string_view bytes)
 
 KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
 {
-    // As the create that truncates it would be refused, before anything is written.
+    // Windows refuses to truncate it and to rename over it; here it is refused before a draft is written.
     if (IsReadOnlyFile(target))
         return ConvertErrorWIN(platform::kAccessDenied);
 
