@@ -1,5 +1,6 @@
 #include "xml/tree_builder.h"
 
+#include "foundation/detail/guarded.h"
 #include "xml/tree_builder_impl.h"
 #include "xml/writer.h"
 
@@ -93,6 +94,7 @@ void CXMLTreeBuilder::WriteToString(std::string& out) const
 
 KTErr CXMLTreeBuilder::DocumentText(std::string& text) const
 try {
+    ReadyToCatch();
     std::ostringstream stream;
     // Else the stream swallows a failure to grow, and holds a part of the text.
     stream.exceptions(std::ios::badbit);

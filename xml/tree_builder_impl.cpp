@@ -1,5 +1,6 @@
 #include "xml/tree_builder_impl.h"
 
+#include "foundation/detail/guarded.h"
 #include "xml/attrib_records.h"
 #include "xml/white_space.h"
 
@@ -88,6 +89,8 @@ CXMLTreeBuilderImpl::CXMLTreeBuilderImpl(CXMLElement& root)
 
 KTErr CXMLTreeBuilderImpl::Parse(std::string_view piece, More more)
 {
+    // The handlers are the barrier, but they are too many to prepare each.
+    ReadyToCatch();
     // Expat copies all that it is handed, so a mapped file would else lie in memory twice.
     for (; piece.size() > kLongestSlice && m_error == eNoErr; piece.remove_prefix(kLongestSlice))
         ParseSlice(piece.substr(0, kLongestSlice), More::AtOnce);

@@ -1,5 +1,7 @@
 #include "foundation/threads/worker.h"
 
+#include "foundation/detail/guarded.h"
+
 #include <utility>
 
 namespace kvThread {
@@ -75,6 +77,7 @@ unsigned int Worker::run(void* self)
     lock.unlock();
 
     try {
+        kvKalvoV9_9::ReadyToCatch();
         body();
     } catch (...) {
         // We are a guest in the host's process.

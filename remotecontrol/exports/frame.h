@@ -1,6 +1,7 @@
 // The frame around every export: its trace line, its checks, its handle and the exception barrier.
 #pragma once
 
+#include "foundation/detail/guarded.h"
 #include "remotecontrol/debug_trace.h"
 #include "remotecontrol/exports/live_cores.h"
 
@@ -50,6 +51,7 @@ int Invoke(RPX_HANDLE handle, Operation operation, Args... arguments) noexcept
     if ((IsMissing(arguments) || ...))
         return RPX_BAD_ARGUMENT;
     try {
+        kvKalvoV9_9::ReadyToCatch();
         const LiveCores::Use core(handle);
         return core ? std::invoke(operation, *core, arguments...) : int{RPX_BAD_ARGUMENT};
     } catch (...) {

@@ -39,6 +39,7 @@ int StartOrUndo(RPX_HANDLE& handle, const auto& start) noexcept
     handle = nullptr;
     int failure = RPX_FAILED;
     try {
+        kvKalvoV9_9::ReadyToCatch();
         start();
         return RPX_OK;
     } catch (int result) {

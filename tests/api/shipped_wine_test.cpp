@@ -3,6 +3,7 @@
 #include "tests/support/import_patch.h"
 
 #include <atomic>
+#include <thread>
 
 namespace {
 
@@ -22,6 +23,50 @@ private:
 
     static inline std::atomic<std::size_t> m_limit = SIZE_MAX;
     const ImportPatch m_patch{GetModuleHandleA("PraxitoneRemote.dll"), "malloc", Allocate};
+};
+
+/// While it lives, the DLL's heap hands out so many bytes in all to the thread that made it, and after
+/// that nothing, as a heap does once the address space has run out. Other threads are served as usual.
+class HeapRunsDry {
+public:
+    explicit HeapRunsDry(std::size_t budget) : m_budget(budget)
+    {
+        m_left = budget;
+        m_thread = GetCurrentThreadId();
+    }
+    ~HeapRunsDry() { m_thread = 0; }
+
+    std::size_t Taken() const { return m_budget - m_left; }
+
+private:
+    static bool Take(std::size_t size)
+    {
+        if (GetCurrentThreadId() != m_thread)
+            return true;
+        if (size > m_left) {
+            m_left = 0;
+            return false;
+        }
+        m_left -= size;
+        return true;
+    }
+    static void* Allocate(std::size_t size) { return Take(size) ? std::malloc(size) : nullptr; }
+    static void* AllocateZeroed(std::size_t count, std::size_t size)
+    {
+        return Take(count * size) ? std::calloc(count, size) : nullptr;
+    }
+    static void* Reallocate(void* block, std::size_t size)
+    {
+        return Take(size) ? std::realloc(block, size) : nullptr;
+    }
+
+    static inline std::atomic<DWORD> m_thread = 0;
+    static inline std::size_t m_left = 0;
+    const std::size_t m_budget;
+    const HMODULE m_library = GetModuleHandleA("PraxitoneRemote.dll");
+    const ImportPatch m_malloc{m_library, "malloc", Allocate};
+    const ImportPatch m_calloc{m_library, "calloc", AllocateZeroed};
+    const ImportPatch m_realloc{m_library, "realloc", Reallocate};
 };
 
 TEST_F(Shipped, LetsNoExceptionOutWhenMemoryRunsShort)
@@ -44,6 +89,38 @@ TEST_F(Shipped, LetsNoExceptionOutWhenMemoryRunsShort)
     EXPECT_THAT(TakeTrace(), ElementsAre(_, _, "\nKCRPCCore::SetRackName: Remote Call SetRackName failed"));
     EXPECT_EQ(rpx.SetRackName(core, 1, "Lead"), RPX_OK);
     EXPECT_THAT(Sent(), ElementsAre("SetRackName 1 Lead"));
+}
+
+// A console's own threads have seen no exception of the library's. On such a thread the first one
+// needs memory of the runtime's own, which is gone by then.
+TEST_F(Shipped, FailsAStartThatRunsOutOfMemoryOnAThreadThatHasNeverThrown)
+{
+    WriteConfig("127.0.0.1", host.Port());
+    const std::string usual = folder.Read(kConfigFile);
+    std::string large = "<Connection>";
+    while (large.size() < 256 * 1024)
+        large += "<a/>";
+    // Short of memory while the core is made, while it starts, and while the file's tree grows.
+    for (const auto& [document, share] : {std::pair{usual, 3}, {usual, 7}, {large, 5}}) {
+        folder.Write(kConfigFile, document);
+        std::size_t whole = 0;
+        {
+            const HeapRunsDry counting(SIZE_MAX);
+            ASSERT_EQ(Start(), RPX_OK);
+            whole = counting.Taken();
+        }
+        ASSERT_EQ(Release(), RPX_OK);
+
+        const std::size_t budget = whole / 10 * share;
+        int result = RPX_OK;
+        std::thread([&] {
+            const HeapRunsDry limit(budget);
+            result = Start();
+        }).join();
+        EXPECT_THAT(result, AnyOf(RPX_FAILED, RPX_OUT_OF_MEMORY)) << budget << " of " << whole;
+        EXPECT_EQ(core, nullptr);
+    }
+    Connect();
 }
 
 TEST_F(Shipped, LooksOnlyAtTheLowByteOfABool)

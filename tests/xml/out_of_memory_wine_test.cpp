@@ -1,19 +1,24 @@
 // Under Wine only, because the sanitizers bring an operator new of their own.
+#include "tests/support/import_patch.h"
 #include "tests/support/temp_folder.h"
 #include "tests/xml/documents.h"
 
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
 constexpr std::size_t kNoLimit = SIZE_MAX;
 std::size_t largestAllocation = kNoLimit;
+/// A block has been refused.
+bool refused = false;
 
 } // namespace
 
 void* operator new(std::size_t size)
 {
     void* const block = size <= largestAllocation ? std::malloc(size) : nullptr;
+    refused = refused || !block;
     return block ? block : throw std::bad_alloc();
 }
 
@@ -33,7 +38,11 @@ namespace {
 class OutOfMemory : public testing::Test {
 protected:
     OutOfMemory() { largestAllocation = document.size() / 10; }
-    ~OutOfMemory() override { largestAllocation = kNoLimit; }
+    ~OutOfMemory() override
+    {
+        largestAllocation = kNoLimit;
+        refused = false;
+    }
 
     const std::string document = "<a>" + Repeated("<b/>", 50'000) + "</a>";
     CXMLElement tree = Parsed(document);
@@ -45,6 +54,28 @@ TEST_F(OutOfMemory, ParsingFailsWithACode)
     CXMLTreeBuilder builder(root);
     EXPECT_EQ(Feed(builder, document), -1);
     EXPECT_EQ(root.GetError(), -6006);
+}
+
+// The runtime makes a thread's record of its exceptions at its first throw, from the C library's heap,
+// which has no room left when the address space has run out.
+TEST_F(OutOfMemory, ParsingFailsWithACodeOnAThreadThatHasNeverThrown)
+{
+    using Calloc = void*(std::size_t, std::size_t);
+    static Calloc* const heap = reinterpret_cast<Calloc*>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("msvcrt.dll"), "calloc")));
+    static Calloc* const dryHeap = [](std::size_t count, std::size_t size) {
+        return refused ? nullptr : heap(count, size);
+    };
+    const support::ImportPatch patch(GetModuleHandleA(nullptr), "calloc", dryHeap);
+
+    CXMLElement root;
+    KTErr result = eNoErr;
+    std::thread([&] {
+        CXMLTreeBuilder builder(root);
+        result = Feed(builder, document);
+    }).join();
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(refused);
 }
 
 TEST_F(OutOfMemory, NoPartOfADocumentPassesForTheWhole)

@@ -34,6 +34,7 @@ bool IsReadOnlyFile(const fs::path& object);
 template <class Operation>
 KTErr GuardedOnDisk(KTErr fallback, Operation operation) noexcept
 try {
+    ReadyToCatch();
     return operation();
 } catch (const fs::filesystem_error& failure) {
     const KTErr error = ConvertErrorInterprocess(failure.code().value());
