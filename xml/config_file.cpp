@@ -2,11 +2,22 @@
 
 using namespace kvKalvoV9_9;
 
+namespace {
+
+/// A few short keys take a few hundred bytes. What is larger this library has not written, and its tree
+/// could take more memory than the host can spare: a tree takes some thirty times the size of its text.
+constexpr unsigned long long kLargestFile = 1024 * 1024;
+
+} // namespace
+
 KTErr KCXMLConfigFile::Read()
 {
     m_index = {};
     m_dirty = false;
-    if (KCXMLFile::Read() == eNoErr)
+    // Asked of a copy, which keeps a failure to itself: a missing file is for the read to report.
+    if (FM::KCStPath(m_path).GetFileSize() > kLargestFile)
+        SetError(eGenericErr);
+    else if (KCXMLFile::Read() == eNoErr)
         m_index.MapElement(&m_root, 1);
     return GetError();
 }

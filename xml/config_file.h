@@ -12,7 +12,8 @@ public:
     KCXMLConfigFile(const KCXMLConfigFile&) = delete;
     KCXMLConfigFile& operator=(const KCXMLConfigFile&) = delete;
 
-    /// After a failure there are no keys.
+    /// After a failure there are no keys. A file of more than 1 MiB is not read: eGenericErr, as for a
+    /// file that cannot be mapped, with the tree left as it was.
     kvKalvoV9_9::KTErr Read() override;
     /// Does nothing unless a value has changed, nor after a Read or Write that failed.
     kvKalvoV9_9::KTErr Write() override;

@@ -75,6 +75,18 @@ TEST_F(Files, TheConfigurationIsWrittenOnlyWhenChangedAndSound)
     EXPECT_EQ(afterSetting("<r><A>1</A><B k='v'/></r>", ""), "<r>\n    <A/>\n    <B k=\"v\"/>\n</r>\n");
 }
 
+// A few short keys take a few hundred bytes; the tree of a large file could take all the host's memory.
+TEST_F(Files, AConfigurationOfMoreThanAMebibyteIsNotRead)
+{
+    const std::string keys = "<r><A>1</A></r>";
+    for (const auto& [size, result, value] :
+         {std::tuple{1024 * 1024, eNoErr, "1"}, {1024 * 1024 + 1, eGenericErr, "(none)"}}) {
+        KCXMLConfigFile config(folder.Write("c", keys + std::string(size - keys.size(), '\n')).c_str());
+        EXPECT_EQ(config.Read(), result) << size;
+        EXPECT_EQ(Value(config, "A"), value) << size;
+    }
+}
+
 TEST_F(Files, EachFailureHasItsCode)
 {
     const std::pair<std::string, KTErr> cases[] = {
