@@ -2,6 +2,8 @@
 // A field with a number for a name means something to the rack host alone.
 #pragma once
 
+#include "rpc/text_list.h"
+
 #include <array>
 #include <cstdint>
 #include <map>
@@ -121,10 +123,11 @@ struct PX_PLUG_INFO {
     bool operator==(const PX_PLUG_INFO&) const = default;
 };
 
-/// The occupied snapshots. A sound sender makes both lists `count` long.
+/// The occupied snapshots. A sound sender makes both lists `count` long. A thousand names are asked
+/// for often, and each is wanted only until it is copied into the host's record.
 struct SNAPSHOTS_INFO {
     int count = 0;
-    std::vector<std::string> names;
+    rpc::text_list names;
     std::vector<int> indexes;
 
     void serialize(auto& archive) { archive(count, names, indexes); }

@@ -31,8 +31,8 @@ public:
 
     std::string_view take(std::uint64_t size)
     {
-        if (size > m_rest.size())
-            throw Error(m_shortage);
+        if (size > m_rest.size()) [[unlikely]]
+            fail(m_shortage);
         const std::string_view taken = m_rest.substr(0, static_cast<std::size_t>(size));
         m_rest.remove_prefix(taken.size());
         return taken;

@@ -17,4 +17,9 @@ std::string describe(ErrorId id, std::string_view detail)
 
 Error::Error(ErrorId id, std::string_view detail) : std::runtime_error(describe(id, detail)), m_id(id) {}
 
+void fail(ErrorId id)
+{
+    throw Error(id);
+}
+
 } // namespace rpc

@@ -50,4 +50,7 @@ private:
     ErrorId m_id;
 };
 
+/// Throws Error. Out of line, so that the checks on the decoding path stay small enough to inline.
+[[noreturn]] void fail(ErrorId id);
+
 } // namespace rpc

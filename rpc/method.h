@@ -12,7 +12,7 @@ namespace rpc {
 ///   const T*   the same, or null;
 ///   T&         sent, and returned as the servant left it.
 /// T is bool, int, unsigned, std::int64_t, double, std::string, a std::vector or std::map of such,
-/// or a record (see rpc/codec.h).
+/// a text_list, or a record (see rpc/codec.h).
 template <int Id, class... Params>
 struct Method {
     static constexpr int id = Id;

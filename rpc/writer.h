@@ -2,6 +2,7 @@
 
 #include "rpc/bytes.h"
 #include "rpc/codec.h"
+#include "rpc/text_list.h"
 
 #include <array>
 #include <map>
@@ -49,7 +50,7 @@ private:
         m_message += bytes_of(value);
     }
 
-    void content(const std::string& text)
+    void content(std::string_view text)
     {
         count(text);
         m_message += text;
@@ -65,6 +66,13 @@ private:
             else
                 write(element);
         }
+    }
+
+    void content(const text_list& list)
+    {
+        count(list);
+        for (std::size_t index = 0; index < list.size(); ++index)
+            write(list[index]);
     }
 
     template <class Key, class Value>

@@ -79,7 +79,7 @@ SNAPSHOTS_INFO ListSnapshots(const Show& show)
 {
     std::vector<int> numbers(show.snapshots.size());
     std::iota(numbers.begin(), numbers.end(), 0);
-    return {int(numbers.size()), show.snapshots, numbers};
+    return {int(numbers.size()), rpc::text_list(show.snapshots), numbers};
 }
 
 template <class T>

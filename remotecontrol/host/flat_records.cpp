@@ -13,19 +13,28 @@ void Begin(Record* out, int count)
     out->count = count;
 }
 
-template <class T>
-int CountOf(const std::vector<T>& list)
+int CountOf(const auto& list)
 {
     return static_cast<int>(list.size());
 }
 
+const char* TextAt(const std::vector<std::string>& names, int index)
+{
+    return names[index].c_str();
+}
+
+const char* TextAt(const rpc::text_list& names, int index)
+{
+    return names.c_str(index);
+}
+
 /// Fills as many fields as the count, the names and the array allow, and answers how many.
 template <std::size_t Capacity, std::size_t Size>
-int FillNames(const std::vector<std::string>& names, int count, char (&fields)[Capacity][Size])
+int FillNames(const auto& names, int count, char (&fields)[Capacity][Size])
 {
     const int filled = std::clamp(std::min(count, CountOf(names)), 0, int{Capacity});
     for (int i = 0; i < filled; ++i)
-        FillText(names[i], fields[i]);
+        FillText(TextAt(names, i), fields[i]);
     return filled;
 }
 
@@ -61,9 +70,9 @@ void FillRacks(const std::vector<PX_RACK_INFO>& racks, Batch* out)
 
 } // namespace
 
-void FillText(const std::string& text, std::span<char> field)
+void FillText(const char* text, std::span<char> field)
 {
-    std::strncpy(field.data(), text.c_str(), field.size() - 1);
+    std::strncpy(field.data(), text, field.size() - 1);
     field.back() = '\0';
 }
 

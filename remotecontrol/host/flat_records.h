@@ -7,7 +7,11 @@
 #include <span>
 
 /// Cuts the text to fit, and pads the field with at least one zero byte.
-void FillText(const std::string& text, std::span<char> field);
+void FillText(const char* text, std::span<char> field);
+inline void FillText(const std::string& text, std::span<char> field)
+{
+    FillText(text.c_str(), field);
+}
 
 /// Up to the first zero byte or the field's end.
 std::string ReadText(std::span<const char> field);

@@ -91,6 +91,8 @@ std::vector<Getter> Getters()
             {Record({5, List({"a"}), Ints({4, 7})}), Words(5) + Padded("a", 64000) + Words(4)},
             {Record({5, List({"a", "b"}), Ints({4})}), Words(5) + Padded("a", 64000) + Words(4)},
             {Record({-1, List({"a"}), Ints({4})}), Words(-1)},
+            {Record({2, List({std::string("a\0b", 3), ""}), Ints({4, 7})}),
+             Words(2) + Padded("a", 64000) + Words(4, 7)},
             {Record({1001, List(Nodes(1001, x(63))), Ints(std::vector(1001, 6))}),
              Words(1001) + Times(1000, Padded(x(63), 64)) + Times(1000, Words(6))}}},
         {CALL(GetRacksInfo), 5892, 25, "", {

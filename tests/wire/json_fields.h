@@ -60,6 +60,15 @@ private:
             Fill(element.second, list.emplace_back());
     }
 
+    static void Fill(const Json& json, rpc::text_list& list)
+    {
+        for (const auto& element : json) {
+            std::string text;
+            Fill(element.second, text);
+            list.push_back(text);
+        }
+    }
+
     template <class Value>
     static void Fill(const Json& json, std::map<int, Value>& map)
     {

@@ -52,6 +52,7 @@ TEST(Records, CutOrGarbledAtAnyByteTheyGiveAReplyOrAClosedConnection)
     rpc::Servant servant(I_KCRPCNotifier::name);
     servant.on(I_KCRPCNotifier::GiveInventoryInfos, count);
     servant.on(I_KCRPCNotifier::GiveRackContents, count);
+    servant.on(I_KCRPCNotifier::GiveListOfSnapshots, count);
     const auto serve = [&](const std::string& message) {
         // A block of exactly its size, so that the sanitizer sees a read past the end.
         const std::vector<char> block(message.begin(), message.end());
@@ -59,7 +60,8 @@ TEST(Records, CutOrGarbledAtAnyByteTheyGiveAReplyOrAClosedConnection)
         servant.serve({block.data(), block.size()}, {}, Transport::stream, reply);
     };
 
-    for (const std::string& message : {MessageOf("nested records"), MessageOf("pointer tracking: map")}) {
+    for (const std::string& message :
+         {MessageOf("nested records"), MessageOf("pointer tracking: map"), MessageOf("snapshot list")}) {
         runs = 0;
         for (std::size_t size = 0; size < message.size(); ++size)
             serve(message.substr(0, size));
