@@ -123,13 +123,20 @@ private:
         }
     }
 
-    /// The texts are found as views, then taken with the bytes around them in one copy.
+    /// The texts are found where they lie, then taken with the bytes around them in one copy.
     void content(text_list& list)
     {
         const std::string_view rest = m_in.rest();
-        std::vector<std::string_view> texts;
-        content(texts);
-        list.assign(rest.substr(0, rest.size() - m_in.rest().size()), texts);
+        const auto declared = count();
+        std::vector<text_list::place> places;
+        places.reserve(room_for<std::string>(declared));
+        for (auto left = declared; left > 0; --left) {
+            std::string_view text;
+            read(text);
+            places.push_back({static_cast<std::uint32_t>(text.data() - rest.data()),
+                              static_cast<std::uint32_t>(text.size())});
+        }
+        list.assign(rest.substr(0, rest.size() - m_in.rest().size()), std::move(places));
     }
 
     template <class Key, class Value>
@@ -159,7 +166,7 @@ private:
         constexpr std::size_t count_node = node + 2 + sizeof(std::uint32_t); // and a scalar's tag and length
         if constexpr (Scalar<T>)
             return sizeof(T);
-        else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>)
+        else if constexpr (std::is_same_v<T, std::string>)
             return node + count_node;
         else
             return 0;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +13,12 @@ namespace rpc {
 
 class text_list {
 public:
+    /// Where a text lies in the list's block. A list fits in a message, whose length has four bytes.
+    struct place {
+        std::uint32_t begin;
+        std::uint32_t size;
+    };
+
     text_list() = default;
     text_list(std::initializer_list<std::string_view> texts) { append(texts); }
     explicit text_list(const std::vector<std::string>& texts) { append(texts); }
@@ -27,21 +33,19 @@ public:
 
     void push_back(std::string_view text)
     {
-        m_places.emplace_back(m_texts.size(), text.size());
+        m_places.push_back(
+            {static_cast<std::uint32_t>(m_texts.size()), static_cast<std::uint32_t>(text.size())});
         m_texts.append(text).push_back('\0');
     }
 
-    /// Takes the texts that `texts` shows in `block` with one copy of it. Each text is followed in the
-    /// block by at least one byte that is not a text's, as in a message, where a node's end follows.
-    void assign(std::string_view block, std::span<const std::string_view> texts)
+    /// Takes the texts at `places` in `block` with one copy of it. Each text is followed in the block by
+    /// at least one byte that is not a text's, as in a message, where a node's end follows.
+    void assign(std::string_view block, std::vector<place> places)
     {
         m_texts.assign(block);
-        m_places.clear();
-        m_places.reserve(texts.size());
-        for (const std::string_view text : texts)
-            m_places.emplace_back(static_cast<std::size_t>(text.data() - block.data()), text.size());
-        for (const Place& place : m_places)
-            m_texts[place.begin + place.size] = '\0';
+        m_places = std::move(places);
+        for (const place& text : m_places)
+            m_texts[text.begin + text.size] = '\0';
     }
 
     bool operator==(const text_list& other) const
@@ -56,11 +60,6 @@ public:
     }
 
 private:
-    struct Place {
-        std::size_t begin;
-        std::size_t size;
-    };
-
     void append(const auto& texts)
     {
         for (std::string_view text : texts)
@@ -68,7 +67,7 @@ private:
     }
 
     std::string m_texts;
-    std::vector<Place> m_places;
+    std::vector<place> m_places;
 };
 
 } // namespace rpc

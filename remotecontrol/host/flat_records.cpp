@@ -97,12 +97,14 @@ void FillPresetNameList(const std::vector<std::string>& names, RPX_PRESETS_LIST*
     FillNames(names, out->count, out->names);
 }
 
+// The names are most of the record, so each byte of it is written once.
 void FillSnapshotList(const SNAPSHOTS_INFO& snapshots, RPX_OCCUPIED_SNAPSHOTS* out)
 {
-    Begin(out, snapshots.count);
+    out->count = snapshots.count;
     const int filled =
         FillNames(snapshots.names, std::min(out->count, CountOf(snapshots.indexes)), out->names);
-    std::copy_n(snapshots.indexes.begin(), filled, out->indexes);
+    std::memset(out->names + filled, 0, sizeof out->names[0] * (RPX_MAX_SNAPSHOTS - filled));
+    std::fill(std::copy_n(snapshots.indexes.begin(), filled, out->indexes), std::end(out->indexes), 0);
 }
 
 void FillSessionTemplates(const SESSION_TEMPLATES_INFO& templates, RPX_SESSION_TEMPLATES* out)
