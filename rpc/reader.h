@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
@@ -111,15 +112,15 @@ private:
             list.resize(declared);
             if (!list.empty())
                 std::memcpy(list.data(), bytes.data(), bytes.size());
-            return;
-        }
-        if constexpr (smallest_element<T>() > 0)
-            list.reserve(room_for<T>(declared));
-        for (auto left = declared; left > 0; --left) {
-            if constexpr (Scalar<T>)
-                list.push_back(m_in.number<T>());
-            else
-                read(list.emplace_back());
+        } else {
+            if constexpr (smallest_element<T>() > 0)
+                list.reserve(room_for<T>(declared));
+            for (auto left = declared; left > 0; --left) {
+                if constexpr (Scalar<T>)
+                    list.push_back(m_in.number<T>());
+                else
+                    read(list.emplace_back());
+            }
         }
     }
 
