@@ -1,5 +1,7 @@
 #include "xml/element.h"
 
+#include "xml/names.h"
+
 #include <locale>
 #include <memory>
 #include <sstream>
@@ -24,30 +26,30 @@ const unsigned int CXMLElement::attrib_text_max_length;
 
 CXMLElement::CXMLElement() : KUValidatable(eXMLElementUninitalized) {}
 
-CXMLElement::CXMLElement(const char* name, const char* text) : m_name(name), m_text(text) {}
+CXMLElement::CXMLElement(const char* name, const char* text) : m_name(ElementName(name)), m_text(text) {}
 
 CXMLElement::CXMLElement(const char* name, short value, Manipulator manip)
-    : m_name(name), m_text(Streamed(value, manip))
+    : m_name(ElementName(name)), m_text(Streamed(value, manip))
 {
 }
 
 CXMLElement::CXMLElement(const char* name, unsigned short value, Manipulator manip)
-    : m_name(name), m_text(Streamed(value, manip))
+    : m_name(ElementName(name)), m_text(Streamed(value, manip))
 {
 }
 
 CXMLElement::CXMLElement(const char* name, int value, Manipulator manip)
-    : m_name(name), m_text(Streamed(value, manip))
+    : m_name(ElementName(name)), m_text(Streamed(value, manip))
 {
 }
 
 CXMLElement::CXMLElement(const char* name, unsigned int value, Manipulator manip)
-    : m_name(name), m_text(Streamed(value, manip))
+    : m_name(ElementName(name)), m_text(Streamed(value, manip))
 {
 }
 
 CXMLElement::CXMLElement(const char* name, double value, Manipulator manip)
-    : m_name(name), m_text(Streamed(value, manip))
+    : m_name(ElementName(name)), m_text(Streamed(value, manip))
 {
 }
 
@@ -57,7 +59,7 @@ CXMLElement::CXMLElement(const char* name, const unsigned char* counted)
 }
 
 CXMLElement::CXMLElement(const char* name, const void* data, unsigned int size)
-    : m_name(name), m_text(std::string_view(static_cast<const char*>(data), size))
+    : m_name(ElementName(name)), m_text(std::string_view(static_cast<const char*>(data), size))
 {
 }
 

@@ -59,7 +59,8 @@ public:
     void push_back(CXMLElement* child);
     void push_sub_element(CXMLElement* child);
 
-    // Attributes. A name may occur twice; every lookup finds the first.
+    // Attributes. A name may occur twice; every lookup finds the first. Names are compared as they are
+    // written: by their first 31 bytes, without a character cut short at their end.
 
     void AddAttrib(const char* name, const char* value);
     void AddAttrib(const char* name, int value);
@@ -75,6 +76,7 @@ public:
     bool GetAttrib(const char* name, int& value) const;
     /// False, with the value emptied, when there is no such attribute.
     bool GetAttrib(const char* name, std::string& value) const;
+    /// A value that does not fit is cut between two characters.
     bool GetAttrib(const char* name, KCFixedStringBase& value) const;
     bool GetID(int& id) const;
     bool GetID(KCFixedStringBase& id) const;
@@ -84,10 +86,12 @@ public:
 
     /// Replaces `out`.
     static KTErr AttribVecToString(const AttribVec& attribs, std::string& out);
-    /// These append, and stop with eXMLAttribMissing at a record that has no end.
+    /// These append, and stop with eXMLAttribMissing at a record that has no end. Names, and values
+    /// that do not fit, are cut between characters.
     static KTErr StringToAttribVec(const std::string& attribs, AttribVec& out);
     static KTErr StringToAttribStdStringVec(const std::string& attribs, AttribStdStringVec& out);
 
+    /// The constructors and the parser keep at most 31 bytes, cut between two characters.
     Name m_name;
     /// All character data joined, in UTF-8, with nothing escaped.
     std::string m_text;

@@ -2,14 +2,18 @@
 
 #include "foundation/numbers.h"
 #include "xml/attrib_records.h"
+#include "xml/characters.h"
+#include "xml/names.h"
 
 namespace kvKalvoV9_9::XML {
 namespace {
 
+/// Names compare as they are written: a long one by its first 31 bytes, cut between characters.
 std::optional<std::string_view> FindValue(std::string_view records, std::string_view name)
 {
+    name = StoredName(name);
     while (const auto record = AttribRecord::Take(records)) {
-        if (record->name == name)
+        if (StoredName(record->name) == name)
             return record->value;
     }
     return std::nullopt;
@@ -22,7 +26,7 @@ void Assign(std::string& text, std::string_view bytes)
 
 void Assign(KCFixedStringBase& text, std::string_view bytes)
 {
-    text.assign(bytes.data(), static_cast<unsigned int>(bytes.size()));
+    AssignBetweenCharacters(text, bytes);
 }
 
 template <class Text>
@@ -49,7 +53,7 @@ KTErr Split(std::string_view records, Pairs& pairs)
 {
     while (const auto record = AttribRecord::Take(records)) {
         auto& [name, value] = pairs.emplace_back();
-        Assign(name, record->name);
+        Assign(name, StoredName(record->name.substr(0, record->name.find('\0'))));
         Assign(value, record->value);
     }
     return records.find(AttribRecord::kValueStart) == records.npos ? eNoErr : eXMLAttribMissing;

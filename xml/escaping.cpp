@@ -1,6 +1,9 @@
 #include "xml/escaping.h"
 
+#include "xml/characters.h"
+
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <span>
 
@@ -12,24 +15,11 @@ struct Replacement {
     std::string_view to;
 };
 
-constexpr Replacement kToEntities[] = {
-    {"&", "&amp;"}, {"<", "&lt;"}, {">", "&gt;"}, {"\"", "&quot;"}, {"'", "&apos;"}};
-constexpr Replacement kToSplitTerminator[] = {{"]]>", "]]]]><![CDATA[>"}};
 constexpr Replacement kFromBrackets[] = {{"[", "&lsqb;"}, {"]", "&rsqb;"}};
 constexpr Replacement kToBrackets[] = {{"&lsqb;", "["}, {"&rsqb;", "]"}};
 
-constexpr bool IsUncarried(char c)
-{
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r';
-}
-
-enum class Uncarried { Kept, Refused };
-
-/// One pass, in which nothing that was put in is looked at again. Nothing for a text that holds a byte
-/// that XML cannot carry, when such bytes are refused.
-std::optional<std::string> Replaced(std::string_view text, std::span<const Replacement> table,
-                                    Uncarried uncarried)
+/// One pass, in which nothing that was put in is looked at again.
+std::string Replaced(std::string_view text, std::span<const Replacement> table)
 {
     std::string result;
     result.reserve(text.size());
@@ -37,52 +27,117 @@ std::optional<std::string> Replaced(std::string_view text, std::span<const Repla
         const auto match = std::ranges::find_if(table, [text](const Replacement& row) {
             return text.front() == row.from.front() && text.starts_with(row.from);
         });
-        if (match != table.end()) {
-            result += match->to;
-            text.remove_prefix(match->from.size());
-        } else if (uncarried == Uncarried::Refused && IsUncarried(text.front())) {
-            return std::nullopt;
-        } else {
-            result += text.front();
-            text.remove_prefix(1);
-        }
+        const std::string_view from = match != table.end() ? match->from : text.substr(0, 1);
+        result += match != table.end() ? match->to : from;
+        text.remove_prefix(from.size());
     }
     return result;
 }
 
-bool ReplaceCarried(std::string& text, std::span<const Replacement> table)
+/// What a byte below 0x80 becomes where it stands.
+struct AsciiForm {
+    std::string_view replacement; // empty where it stands as it is
+    bool refused = false;
+};
+
+/// One form for each byte below 0x80, and whether "]]>" must be parted.
+struct Forms {
+    std::array<AsciiForm, 0x80> ascii{};
+    bool partsTerminators = false;
+};
+
+enum class Section { Text, AttribValue, CDATA };
+
+constexpr Forms FormsIn(Section section)
 {
-    auto replaced = Replaced(text, table, Uncarried::Refused);
-    if (replaced)
-        text = std::move(*replaced);
-    return replaced.has_value();
+    Forms forms;
+    for (unsigned char byte = 0; byte < 0x20; ++byte)
+        forms.ascii[byte].refused = byte != '\t' && byte != '\n' && byte != '\r';
+    if (section == Section::CDATA) {
+        forms.partsTerminators = true;
+        return forms;
+    }
+    forms.ascii['&'].replacement = "&amp;";
+    forms.ascii['<'].replacement = "&lt;";
+    forms.ascii['>'].replacement = "&gt;";
+    forms.ascii['"'].replacement = "&quot;";
+    forms.ascii['\''].replacement = "&apos;";
+    forms.ascii['\r'].replacement = "&#13;";
+    if (section == Section::AttribValue) {
+        forms.ascii['\t'].replacement = "&#9;";
+        forms.ascii['\n'].replacement = "&#10;";
+    }
+    return forms;
+}
+
+constexpr Forms kInText = FormsIn(Section::Text);
+constexpr Forms kInAttribValue = FormsIn(Section::AttribValue);
+constexpr Forms kInCDATA = FormsIn(Section::CDATA);
+
+constexpr std::string_view kCDATATerminator = "]]>";
+constexpr std::string_view kPartedTerminator = "]]]]><![CDATA[>";
+
+/// Copies what stands as it is in runs. Nothing for a text that XML cannot carry.
+std::optional<std::string> Written(std::string_view text, const Forms& forms)
+{
+    text = WithoutCutCharacter(text);
+    std::string written;
+    written.reserve(text.size());
+    std::size_t run = 0;
+    const auto replace = [&](std::size_t at, std::size_t length, std::string_view replacement) {
+        written.append(text, run, at - run).append(replacement);
+        run = at + length;
+    };
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x80) {
+            const std::size_t length = CarriedCharacterLength(text.substr(at));
+            if (length == 0)
+                return std::nullopt;
+            at += length;
+        } else if (const AsciiForm& form = forms.ascii[byte]; form.refused) {
+            return std::nullopt;
+        } else if (!form.replacement.empty()) {
+            replace(at, 1, form.replacement);
+            at = run;
+        } else if (forms.partsTerminators && byte == ']' && text.substr(at).starts_with(kCDATATerminator)) {
+            replace(at, kCDATATerminator.size(), kPartedTerminator);
+            at = run;
+        } else {
+            ++at;
+        }
+    }
+    return written.append(text, run);
+}
+
+bool Rewrite(std::string& text, const Forms& forms)
+{
+    auto written = Written(text, forms);
+    if (written)
+        text = std::move(*written);
+    return written.has_value();
 }
 
 } // namespace
 
 std::string InsertCDATAEntities(const std::string& text)
 {
-    return *Replaced(text, kFromBrackets, Uncarried::Kept);
+    return Replaced(text, kFromBrackets);
 }
 
 std::string RemoveCDATAEntities(const std::string& text)
 {
-    return *Replaced(text, kToBrackets, Uncarried::Kept);
+    return Replaced(text, kToBrackets);
 }
 
-bool CanCarry(std::string_view text)
+bool InsertXMLEntities(std::string& text, Markup where)
 {
-    return std::ranges::none_of(text, IsUncarried);
-}
-
-bool InsertXMLEntities(std::string& text)
-{
-    return ReplaceCarried(text, kToEntities);
+    return Rewrite(text, where == Markup::Text ? kInText : kInAttribValue);
 }
 
 bool SplitCDATATerminators(std::string& text)
 {
-    return ReplaceCarried(text, kToSplitTerminator);
+    return Rewrite(text, kInCDATA);
 }
 
 } // namespace kvKalvoV9_9::XML

@@ -3,7 +3,6 @@
 #include "foundation/export.h"
 
 #include <string>
-#include <string_view>
 
 namespace kvKalvoV9_9::XML {
 
@@ -12,16 +11,18 @@ KV_API std::string InsertCDATAEntities(const std::string& text);
 KV_API std::string RemoveCDATAEntities(const std::string& text);
 
 // The writer's own; not exported.
+//
+// Each of these writes a text so that it reads back as it is, and drops the first bytes of a character
+// cut short at its very end. A text that holds anything else which XML cannot carry (see characters.h)
+// is left as it was, and the result is false.
 
-/// XML has no form at all, not even a reference, for NUL and the controls below the blank other than
-/// tab, line feed and carriage return: a document that holds one cannot be read.
-bool CanCarry(std::string_view text);
+/// Where a text stands: the parser turns white space in an attribute value into blanks, and a carriage
+/// return anywhere into a line feed, unless they are written as references.
+enum class Markup { Text, AttribValue };
 
-// Each of these leaves the text as it was, and is false, when it holds a byte that XML cannot carry.
-
-/// Escapes the five characters for which XML has entities.
-bool InsertXMLEntities(std::string& text);
-/// Parts every "]]>" between two CDATA sections.
+/// Escapes the five characters for which XML has entities, and the white space that would change.
+bool InsertXMLEntities(std::string& text, Markup where);
+/// Parts every "]]>" between two CDATA sections, which can hold no reference.
 bool SplitCDATATerminators(std::string& text);
 
 } // namespace kvKalvoV9_9::XML

@@ -1,5 +1,6 @@
 #include "xml/file.h"
 
+#include "xml/names.h"
 #include "xml/tree_builder.h"
 #include "xml/xmlable.h"
 
@@ -7,7 +8,12 @@ namespace kvKalvoV9_9 {
 
 KCXMLFile::KCXMLFile() = default;
 
-KCXMLFile::KCXMLFile(const FM::KCStPath& path) : m_path(path), m_root(path.GetBase().c_str(), "") {}
+// The root's name is the library's own choice, which Read never looks at: one that a file name with
+// blanks gives, the commonest kind, could not be read back.
+KCXMLFile::KCXMLFile(const FM::KCStPath& path)
+    : m_path(path), m_root(XML::NameAfter(path.GetBase().c_str()).c_str(), "")
+{
+}
 
 KCXMLFile::KCXMLFile(const KCXMLFile&) = default;
 KCXMLFile& KCXMLFile::operator=(const KCXMLFile&) = default;

@@ -8,7 +8,9 @@ namespace kvKalvoV9_9 {
 /// A tree and the file it is kept in. The error is the result of the last Read or Write.
 class KV_API KCXMLFile : public KUValidatable {
 public:
-    /// Names the root after the file, without its extension. Does not touch the file.
+    /// Names the root after the file, without its extension: each character that cannot stand in a name
+    /// becomes an underscore, and an underscore goes before a first one that cannot begin a name, so
+    /// that "My Show.xml" gives My_Show. Does not touch the file.
     explicit KCXMLFile(const FM::KCStPath& path);
     KCXMLFile(const KCXMLFile& other);
     KCXMLFile& operator=(const KCXMLFile& other);
@@ -19,7 +21,7 @@ public:
     virtual KTErr Read();
     /// Leaves either the old file or the whole new one, which has no declaration.
     /// The root is at eXMLElementIncomplete afterwards, or at eXMLTreeNotValid with that result for a
-    /// tree that holds a byte which XML cannot carry.
+    /// tree that could not be read back as it would be written (see WriteXMLToStream).
     virtual KTErr Write();
 
     KV_INLINE_API const FM::KCStPath& GetFilePath() const { return m_path; }

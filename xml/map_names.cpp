@@ -1,5 +1,7 @@
 #include "xml/map_names.h"
 
+#include "xml/names.h"
+
 namespace kvKalvoV9_9::XML {
 
 const unsigned int CMapNames::kAnyDepth;
@@ -40,7 +42,7 @@ void CMapNames::MapElement(CXMLElement* element, unsigned int depth)
 
 void CMapNames::AddEntry(CXMLElement* element)
 {
-    m_entries[element->m_name].push_back(element);
+    m_entries[ElementName(element->m_name.c_str())].push_back(element);
 }
 
 unsigned int CMapNames::Count(const char* name) const
@@ -83,7 +85,7 @@ void CMapNames::GetNameList(std::vector<CXMLElement::Name>& names) const
 
 std::span<CXMLElement* const> CMapNames::Named(const char* name) const
 {
-    const auto entry = m_entries.find(name);
+    const auto entry = m_entries.find(ElementName(name));
     if (entry == m_entries.end())
         return {};
     return entry->second;

@@ -8,7 +8,8 @@
 namespace kvKalvoV9_9::XML {
 
 /// Finds the elements below an element by name. It owns none of them, so they must outlive it.
-/// Elements of one name stay in the order they were entered; a name counts by its first 31 characters.
+/// Elements of one name stay in the order they were entered; a name counts as it is written, by its
+/// first 31 bytes without a character cut short at their end.
 class KV_API CMapNames {
 public:
     static const unsigned int kAnyDepth = 0xFFFFFFFF;

@@ -22,6 +22,8 @@ public:
 ///
 /// Values go to and from the current element. The writer makes it, the reader looks it up; where the
 /// reader finds no element, attribute or table entry, the value stays as it was. Nothing is reported.
+/// A text read into a fixed string that it does not fit is cut between two characters, and a text or
+/// key compares as it was cut to fit.
 class KV_API KCXMLSerializer {
 public:
     using EnumTable = std::map<KCFixedString<63>, int>;

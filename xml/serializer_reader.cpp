@@ -1,16 +1,27 @@
 #include "xml/serializer_reader.h"
 
 #include "foundation/numbers.h"
+#include "xml/characters.h"
 #include "xml/converters.h"
 #include "xml/value_text.h"
 #include "xml/xmlable.h"
 
+#include <algorithm>
+
 namespace kvKalvoV9_9::XML {
 namespace {
 
-void LookUp(const KCXMLSerializer::EnumTable& table, const KCFixedString<63>& text, int& value)
+/// A key is found as it was written: one that was cut to fit ends between characters there.
+void LookUp(const KCXMLSerializer::EnumTable& table, std::string_view text, int& value)
 {
-    if (const auto entry = table.find(text); entry != table.end())
+    KCFixedString<63> key;
+    AssignBetweenCharacters(key, text);
+    auto entry = table.find(key);
+    if (entry == table.end()) {
+        entry = std::ranges::find_if(
+            table, [&key](const auto& row) { return WithoutCutCharacter(row.first.c_str()) == key.c_str(); });
+    }
+    if (entry != table.end())
         value = entry->second;
 }
 
@@ -40,8 +51,10 @@ KCXMLSerializer& KCXMLSerializerReader::element_name(const char* name, unsigned 
 
 void KCXMLSerializerReader::filter_by_attrib(const char* name, const char* value)
 {
-    KCFixedString<CXMLElement::attrib_text_max_length> found;
-    if (m_current && m_current->GetAttrib(name, found) && found != value)
+    // Compared as they were both cut to fit.
+    KCFixedString<CXMLElement::attrib_text_max_length> found, sought;
+    AssignBetweenCharacters(sought, value ? value : "");
+    if (m_current && m_current->GetAttrib(name, found) && (!value || found != sought))
         m_current = nullptr;
 }
 
@@ -95,7 +108,7 @@ KCXMLSerializer& KCXMLSerializerReader::element_content(std::string& value)
 
 KCXMLSerializer& KCXMLSerializerReader::element_content(KCFixedStringBase& value)
 {
-    return WithText([&](const std::string& text) { value = text.c_str(); });
+    return WithText([&](const std::string& text) { AssignBetweenCharacters(value, text); });
 }
 
 KCXMLSerializer& KCXMLSerializerReader::element_content(bool& value)
@@ -157,7 +170,7 @@ KCXMLSerializer& KCXMLSerializerReader::element_name_and_bool_if_exist(const cha
 KCXMLSerializer& KCXMLSerializerReader::element_content_enum(int& value, EnumTable& table)
 {
     if (m_current && !m_current->m_text.empty())
-        LookUp(table, m_current->m_text.c_str(), value);
+        LookUp(table, m_current->m_text, value);
     return *this;
 }
 
@@ -182,7 +195,7 @@ KCXMLSerializer& KCXMLSerializerReader::attrib_content(const char* name, KCFixed
 
 KCXMLSerializer& KCXMLSerializerReader::attrib_content_enum(const char* name, int& value, EnumTable& table)
 {
-    if (KCFixedString<63> text; m_current && m_current->GetAttrib(name, text))
+    if (std::string text; m_current && m_current->GetAttrib(name, text))
         LookUp(table, text, value);
     return *this;
 }

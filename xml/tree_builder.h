@@ -45,9 +45,9 @@ public:
 
     // A written document has a declaration if the parsed one had, and any encoding it names is UTF-8.
     //
-    // A tree that holds a byte which XML cannot carry (NUL, or a control other than tab, line feed and
-    // carriage return), in a name, a value or a text, is not written at all: the root's status becomes
-    // eXMLTreeNotValid, and the string, the block or the file is left as it was.
+    // A tree that could not be read back as it would be written (see WriteXMLToStream) is not written
+    // at all: the root's status becomes eXMLTreeNotValid, and the string, the block or the file is left
+    // as it was.
 
     /// A text that does not fit into memory leaves the string or the block empty.
     void WriteToString(std::string& out) const;

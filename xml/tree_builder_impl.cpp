@@ -2,6 +2,7 @@
 
 #include "foundation/detail/guarded.h"
 #include "xml/attrib_records.h"
+#include "xml/names.h"
 #include "xml/white_space.h"
 
 #include <cstring>
@@ -133,7 +134,7 @@ void CXMLTreeBuilderImpl::OnDeclaration(const char* version, const char* encodin
 
 void CXMLTreeBuilderImpl::OnRootStart(const char* name, const char** attribs)
 {
-    m_root->m_name = name;
+    m_root->m_name = ElementName(name);
     SetAttribsFromExpat(*m_root, attribs);
     m_root->m_parent = nullptr;
     m_current = m_root;

@@ -1,28 +1,15 @@
 #include "xml/writer.h"
 
+#include "foundation/detail/guarded.h"
 #include "xml/escaping.h"
+#include "xml/names.h"
 
-#include <bit>
+#include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace kvKalvoV9_9::XML {
 namespace {
-
-/// A name that was cut to fit may end in part of a UTF-8 character, which no parser would take.
-template <unsigned int Capacity>
-std::string_view WholeCharacters(const KCFixedString<Capacity>& name)
-{
-    const std::string_view text = name.c_str();
-    if (text.size() < Capacity)
-        return text;
-    const auto leadingOnes = [&](std::size_t at) -> std::size_t {
-        return std::countl_one(static_cast<unsigned char>(text[at]));
-    };
-    std::size_t last = text.size() - 1;
-    while (last > 0 && leadingOnes(last) == 1)
-        --last;
-    return last + leadingOnes(last) > text.size() ? text.substr(0, last) : text;
-}
 
 class TreeWriter {
 public:
@@ -31,7 +18,7 @@ public:
     {
     }
 
-    /// False at the first byte that XML cannot carry, where it stops.
+    /// False where it finds what could not be read back, and it stops soon after.
     bool Write(const CXMLElement& root)
     {
         Begin(root);
@@ -60,13 +47,13 @@ private:
         if (m_checkValid && !element.IsValid())
             return Put("XML not valid\n");
 
-        const std::string_view name = Carried(WholeCharacters(element.m_name));
+        const std::string_view name = Named(element.m_name);
         Put(Pad(), "<", name);
         PutAttribs(element);
         if (element.m_children.empty() && element.m_text.empty())
             return Put("/>\n");
         if (element.m_children.empty() && !element.m_isCDATA)
-            return Put(">", Escaped(element.m_text), "</", name, ">\n");
+            return Put(">", Escaped(element.m_text, Markup::Text), "</", name, ">\n");
 
         Put(">\n");
         m_open.push_back({&element});
@@ -75,22 +62,28 @@ private:
         if (element.m_isCDATA)
             PutCDATA(element.m_text);
         else
-            Put(Escaped(element.m_text), "\n");
+            Put(Escaped(element.m_text, Markup::Text), "\n");
     }
 
     void EndInnermost()
     {
         const CXMLElement& element = *m_open.back().element;
         m_open.pop_back();
-        Put(Pad(), "</", WholeCharacters(element.m_name), ">\n");
+        Put(Pad(), "</", StoredName(element.m_name.c_str()), ">\n");
     }
 
     void PutAttribs(const CXMLElement& element)
     {
         m_attribs.clear();
         CXMLElement::StringToAttribStdStringVec(element.m_attribs, m_attribs);
-        for (auto& [name, value] : m_attribs)
-            Put(" ", Carried(WholeCharacters(name)), "=\"", Escaped(std::move(value)), "\"");
+        m_attribNames.clear();
+        for (auto& [name, value] : m_attribs) {
+            m_attribNames.push_back(Named(name));
+            Put(" ", m_attribNames.back(), "=\"", Escaped(std::move(value), Markup::AttribValue), "\"");
+        }
+        // The parser takes no element that names an attribute twice, as two long names cut alike do.
+        std::ranges::sort(m_attribNames);
+        m_carried &= std::ranges::adjacent_find(m_attribNames) == m_attribNames.end();
     }
 
     void PutCDATA(std::string text)
@@ -100,19 +93,34 @@ private:
         Put(pad, "<![CDATA[\n", pad, text, "\n", pad, "]]>\n");
     }
 
-    // What follows a byte that XML cannot carry is written all the same, and thrown away with the rest.
+    // What follows what cannot be read back is written all the same, and thrown away with the rest.
 
-    std::string Escaped(std::string text)
+    std::string Escaped(std::string text, Markup where)
     {
-        m_carried &= InsertXMLEntities(text);
+        m_carried &= InsertXMLEntities(text, where);
         return text;
     }
 
-    /// Names are not escaped.
-    std::string_view Carried(std::string_view name)
+    /// A name has no escaped form: it is a name as it stands, or it cannot be written.
+    std::string_view Named(const KCFixedStringBase& stored)
     {
-        m_carried &= CanCarry(name);
+        const std::string_view name = StoredName(stored.c_str());
+        m_carried &= IsKnownName(name);
         return name;
+    }
+
+    /// The parser is asked about a name beyond ASCII only once in a tree.
+    bool IsKnownName(std::string_view name)
+    {
+        const bool ascii =
+            std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii || !m_namesBeyondAscii.contains(name)) {
+            if (!IsName(name))
+                return false;
+            if (!ascii)
+                m_namesBeyondAscii.emplace(name);
+        }
+        return true;
     }
 
     std::string_view Pad()
@@ -136,6 +144,8 @@ private:
     std::vector<OpenElement> m_open;
     std::string m_pad;
     CXMLElement::AttribStdStringVec m_attribs;
+    std::vector<std::string_view> m_attribNames;
+    std::set<std::string, std::less<>> m_namesBeyondAscii;
 };
 
 } // namespace
@@ -150,7 +160,8 @@ void WriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkVa
                       unsigned int level)
 {
     std::ostringstream text;
-    if (TryWriteXMLToStream(text, element, checkValid, indent, level) && text)
+    // A barrier too: a text that does not fit into memory fails the stream, as any write that fails.
+    if (Guarded(false, [&] { return TryWriteXMLToStream(text, element, checkValid, indent, level) && text; }))
         os.write(text.view().data(), static_cast<std::streamsize>(text.view().size())).flush();
     else
         os.setstate(std::ios::failbit);

@@ -9,12 +9,20 @@ namespace kvKalvoV9_9::XML {
 
 /// Writes the element and its tree, with line feeds and, if `indent`, four blanks a level.
 /// With `checkValid`, the line "XML not valid" stands in for each element that is not valid.
-/// A tree that holds a byte which XML cannot carry, in a name, a value or a text, writes nothing and
-/// sets the stream's failbit.
+///
+/// What is written reads back as it is, or nothing is written and the stream's failbit is set. So it
+/// is for a tree that holds
+/// - a name that the parser takes for none (an empty one, one with a blank or markup in it, one that
+///   begins with a digit), or two attributes of one name;
+/// - a name, a value or a text that is not UTF-8, or holds a character that XML cannot carry: NUL, a
+///   control other than tab, line feed and carriage return, U+FFFE or U+FFFF;
+/// and for a text that does not fit into memory. A character cut short at the very end of a name, a
+/// value or a text, as where it was cut to fit a fixed string, is left out. Tab, line feed and carriage
+/// return in a value, and carriage return in a text, are written as references.
 KV_API void WriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
                              unsigned int level);
 
-/// The same, but false at such a byte, with part of the text written, for the caller to throw away.
+/// The same, but false for such a tree, with part of the text written, for the caller to throw away.
 /// Not exported.
 bool TryWriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
                          unsigned int level);

@@ -116,6 +116,26 @@ TEST_F(Classes, ATreeThatCannotBeReadBackIsNeitherStoredNorStreamed)
     EXPECT_EQ(stream.str(), "");
 }
 
+TEST_F(Classes, AShowsFileHoldsOnlyWhatReadsBack)
+{
+    const FM::KCStPath show(folder, "2024 Main Show.xml");
+    KCXMLFile written(show), read(show);
+    EXPECT_EQ(written.GetXML().m_name, "_2024_Main_Show");
+    auto* const name = new CXMLElement("Name", "Gr\xFC\xDF"); // a console's own code page
+    written.GetXML().push_back(name);
+    EXPECT_EQ(written.Write(), eXMLTreeNotValid);
+    EXPECT_FALSE(show.IsFile());
+
+    name->m_text = "Gr\xC3\xBC\xC3\x9F Gott\r\nline two";
+    name->AddAttrib("Note", "a\tb\nc");
+    ASSERT_EQ(written.Write(), eNoErr);
+    ASSERT_EQ(read.Read(), eNoErr);
+    std::string note;
+    EXPECT_TRUE(read.GetXML().m_children.at(0)->GetAttrib("Note", note));
+    EXPECT_EQ(note, "a\tb\nc");
+    EXPECT_EQ(read.GetXML().m_children.at(0)->m_text, name->m_text);
+}
+
 struct Rack : KCXMLable {
     void SerializeXML(KCXMLSerializer& s) override
     {

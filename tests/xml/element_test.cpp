@@ -33,7 +33,7 @@ TEST(Element, ACopyIsDeepAndHasNoParent)
 
     copy.m_children[1]->Clear();
     EXPECT_EQ(Outline(*source.m_children[1]), "<c><d/></c>");
-    EXPECT_EQ(Outline(*copy.m_children[1]), "</>");
+    EXPECT_TRUE(copy.m_children[1]->m_name.empty() && copy.m_children[1]->m_children.empty());
     EXPECT_EQ(copy.m_children[1]->GetError(), -6006);
 }
 

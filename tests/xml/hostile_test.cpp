@@ -56,7 +56,7 @@ TEST(Hostile, EntitiesNeitherRecurseNorMultiplyWithoutBound)
 TEST(Hostile, AnAttributeValueCannotBreakOutOfItsRecord)
 {
     const CXMLElement root = Parsed("<a k='&quot;&#13;/>&lt;b c=&quot;&#13;' d='&#13;'/>");
-    EXPECT_EQ(Outline(root), "<a k=\"&quot; /&gt;&lt;b c=&quot; \" d=\"\r\"/>");
+    EXPECT_EQ(Outline(root), "<a k=\"&quot; /&gt;&lt;b c=&quot; \" d=\"&#13;\"/>");
 }
 
 TEST(Hostile, ANameCutWithinACharacterIsWrittenWithoutIt)

@@ -105,27 +105,6 @@ TEST(Writer, WritesAValueOrTextExactlyWhenItCanBeReadBack)
     }
 }
 
-TEST(Writer, ANameWithAControlIsNotWrittenEither)
-{
-    const auto withName = [](unsigned char byte, bool ofAnAttrib) {
-        const std::string name = "n" + std::string(1, static_cast<char>(byte));
-        CXMLElement root = Parsed("<r><a><b k='v'/></a></r>");
-        CXMLElement& deepest = *root.m_children[0]->m_children[0];
-        if (ofAnAttrib)
-            deepest.AddAttrib(name.c_str(), "v");
-        else
-            deepest.m_name = name.c_str();
-        return root;
-    };
-    for (unsigned char byte = 1; byte < 0x80; ++byte) {
-        for (const bool ofAnAttrib : {false, true}) {
-            std::ostringstream stream;
-            WriteXMLToStream(stream, withName(byte, ofAnAttrib), false, false, 0);
-            EXPECT_EQ(!stream.fail(), IsCarried(byte)) << ofAnAttrib << " " << int{byte};
-        }
-    }
-}
-
 TEST(Writer, ABuilderLeavesItsOutputAsItWasForATreeThatCannotBeWritten)
 {
     CXMLElement root = Parsed("<r><a>text</a></r>");

@@ -1,0 +1,394 @@
+// Whatever a writer writes reads back as it was, and what could not is not written anywhere.
+#include "foundation/fm/file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/xml/documents.h"
+#include "xml/config_file.h"
+#include "xml/map_names.h"
+#include "xml/names.h"
+#include "xml/xmlable.h"
+
+#include <functional>
+
+namespace kvKalvoV9_9::XML {
+namespace {
+
+/// Hands a copy of a tree to a file of its own.
+struct Copy : KCXMLable {
+    explicit Copy(const CXMLElement& tree) : tree(tree) {}
+    void SerializeXML(KCXMLSerializer& s) override { s.CurrentElement()->push_back(new CXMLElement(tree)); }
+    const CXMLElement& tree;
+};
+
+/// What one writer made of a tree: its result, and what its target holds afterwards.
+struct Outcome {
+    std::string writer;
+    KTErr result;
+    std::string target;
+};
+
+class RoundTrip : public testing::Test {
+protected:
+    static constexpr std::string_view kOld = "old";
+
+    /// Every way there is to write a tree, each onto a target that held kOld (a stream: nothing).
+    std::vector<Outcome> WrittenEverywhere(const CXMLElement& tree)
+    {
+        std::vector<Outcome> outcomes;
+        const auto toFile = [&](const char* writer, const std::function<KTErr(const FM::KCStPath&)>& write) {
+            const std::string path = folder.Write(writer, kOld);
+            const KTErr result = write(path.c_str());
+            outcomes.push_back({writer, result, folder.Read(writer)});
+        };
+
+        std::ostringstream stream;
+        stream << tree;
+        outcomes.push_back({"stream", stream.fail() ? eXMLTreeNotValid : eNoErr, stream.str()});
+
+        CXMLElement root(tree);
+        CXMLTreeBuilder builder(root);
+        std::string text(kOld);
+        builder.WriteToString(text);
+        outcomes.push_back({"string", root.GetError() == eXMLTreeNotValid ? eXMLTreeNotValid : eNoErr, text});
+        root.SetError(eNoErr);
+        Utils::KCStMemObj block;
+        block.Assign(kOld.data(), kOld.size());
+        builder.WriteToKCStMemObj(block);
+        outcomes.push_back({"block", root.GetError() == eXMLTreeNotValid ? eXMLTreeNotValid : eNoErr,
+                            std::string(static_cast<const char*>(block.GetPtr()), block.GetPtrSize())});
+
+        toFile("open", [&](const FM::KCStPath& path) {
+            return builder.AppendToOpenFile(FM::KCStFileWrite(path).GetFileRef()); // after what is there
+        });
+        toFile("fork", [&](const FM::KCStPath& path) { return builder.WriteToDataFork(path); });
+        toFile("file", [&](const FM::KCStPath& path) {
+            KCXMLFile file(path);
+            file.GetXML() = tree;
+            return file.Write();
+        });
+        toFile("config", [&](const FM::KCStPath& path) {
+            KCXMLConfigFile config(path);
+            config.GetXML() = tree;
+            config.SetElementText("Changed", "1");
+            return config.Write();
+        });
+        toFile("object",
+               [&](const FM::KCStPath& path) { return WriteKCXMLableToFile(path, Copy(tree), "Copy"); });
+        return outcomes;
+    }
+
+    /// Each writer refuses the tree and leaves its target as it was.
+    void ExpectRefusedEverywhere(const CXMLElement& tree, const std::string& what)
+    {
+        for (const auto& [writer, result, target] : WrittenEverywhere(tree)) {
+            EXPECT_EQ(result, eXMLTreeNotValid) << writer << ": " << what;
+            EXPECT_EQ(target, writer == "stream" ? "" : kOld) << writer << ": " << what;
+        }
+    }
+
+    /// Each writer writes the tree, and from each the element named `name` reads back as `check` wants.
+    void ExpectReadBackEverywhere(const CXMLElement& tree, const char* name, const std::string& what,
+                                  const std::function<void(const CXMLElement&)>& check)
+    {
+        for (auto [writer, result, target] : WrittenEverywhere(tree)) {
+            EXPECT_EQ(result, eNoErr) << writer << ": " << what;
+            if (writer == "open")
+                target.erase(0, kOld.size());
+            CXMLElement root;
+            CXMLTreeBuilder builder(root);
+            ASSERT_EQ(Feed(builder, target), eNoErr) << writer << ": " << what << "\n" << target;
+            ASSERT_TRUE(root.IsValid()) << writer << ": " << what;
+            const CXMLElement* const found = root.m_name == name ? &root : CMapNames(&root).FindElement(name);
+            ASSERT_NE(found, nullptr) << writer << ": " << what << "\n" << target;
+            check(*found);
+        }
+    }
+
+    support::TempFolder folder;
+};
+
+/// A tree with one element c below its root, on which a case is set.
+CXMLElement With(const std::function<void(CXMLElement&)>& set)
+{
+    CXMLElement root("r", "");
+    root.push_back(new CXMLElement("c", ""));
+    set(*root.m_children[0]);
+    return root;
+}
+
+const std::function<void(CXMLElement&, const std::string&)> kPlaces[] = {
+    [](CXMLElement& c, const std::string& text) { c.m_text = text; },
+    [](CXMLElement& c, const std::string& text) { c.m_text = text, c.m_isCDATA = true; },
+    [](CXMLElement& c, const std::string& value) { c.AddAttrib("k", value.c_str()); },
+};
+constexpr const char* kPlaceNames[] = {"text", "CDATA", "value"};
+
+std::string ValueAt(std::size_t place, const CXMLElement& c)
+{
+    std::string value;
+    if (place == 2)
+        c.GetAttrib("k", value);
+    return place == 2 ? value : c.m_text;
+}
+
+TEST_F(RoundTrip, NothingThatIsNotUtf8IsWrittenAnywhere)
+{
+    const std::string cases[] = {
+        "a\x80z",         "a\xC3(z",    "a\xFFz", "a\xC0\xAFz",         "a\xED\xA0\x80z",
+        "a\xEF\xBF\xBEz", "Gr\xFC\xDF", "\xC3z",  "a\xF4\x90\x80\x80z", "\xE2\x82 z",
+    };
+    for (std::size_t place = 0; place < std::size(kPlaces); ++place) {
+        for (const std::string& text : cases)
+            ExpectRefusedEverywhere(With([&](CXMLElement& c) { kPlaces[place](c, text); }),
+                                    kPlaceNames[place] + (" " + text));
+    }
+}
+
+TEST_F(RoundTrip, WhatCanBeCarriedReadsBackExactlyFromEveryWriter)
+{
+    struct Case {
+        std::string written, read;
+    };
+    const Case cases[] = {
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},                                 // two bytes
+        {"5 \xE2\x82\xAC and \xEF\xBF\xBD", "5 \xE2\x82\xAC and \xEF\xBF\xBD"},     // three
+        {"\xF0\x9F\x8E\xB9 \xF4\x8F\xBF\xBF", "\xF0\x9F\x8E\xB9 \xF4\x8F\xBF\xBF"}, // four
+        {"\xC2\x80\xC2\x9F", "\xC2\x80\xC2\x9F"}, // controls of the upper half
+        {"cut\xE2\x82", "cut"},                   // as where a fixed string cut it
+        {"cut\xF0\x9F\x8E", "cut"},
+        {"\xC3\xA9\xC3", "\xC3\xA9"},
+    };
+    for (std::size_t place = 0; place < std::size(kPlaces); ++place) {
+        for (const auto& [written, read] : cases) {
+            ExpectReadBackEverywhere(With([&](CXMLElement& c) { kPlaces[place](c, written); }), "c",
+                                     kPlaceNames[place] + (" " + written),
+                                     [&](const CXMLElement& c) { EXPECT_EQ(ValueAt(place, c), read); });
+        }
+    }
+}
+
+TEST_F(RoundTrip, WhiteSpaceInsideReadsBackExactly)
+{
+    const std::string values[] = {"a\tb", "a\nb", "a\rb", "two\r\nlines", "one\rtwo\nthree\r\n\tfour",
+                                  "\t \n"};
+    for (const std::string& value : values) {
+        ExpectReadBackEverywhere(With([&](CXMLElement& c) { c.AddAttrib("k", value.c_str()); }), "c", value,
+                                 [&](const CXMLElement& c) { EXPECT_EQ(ValueAt(2, c), value); });
+        if (value.find_first_not_of(" \t\r\n") != std::string::npos)
+            ExpectReadBackEverywhere(With([&](CXMLElement& c) { c.m_text = value; }), "c", value,
+                                     [&](const CXMLElement& c) { EXPECT_EQ(c.m_text, value); });
+    }
+
+    CXMLElement c("c", "a\r\nb\tc\nd");
+    c.AddAttrib("k", "a\tb\nc\rd e");
+    EXPECT_EQ(Written(c), "<c k=\"a&#9;b&#10;c&#13;d e\">a&#13;\nb\tc\nd</c>\n");
+    c.m_isCDATA = true;
+    EXPECT_EQ(Written(c), "<c k=\"a&#9;b&#10;c&#13;d e\">\n    <![CDATA[\n    a\r\nb\tc\nd\n    ]]>\n</c>\n");
+}
+
+/// Whether the library's reader gives back, name for name, an element of that name or one that has an
+/// attribute k and one of that name.
+bool ReadsBackAsName(const std::string& name, bool ofAnAttrib)
+{
+    CXMLElement root;
+    CXMLTreeBuilder builder(root);
+    const std::string document = ofAnAttrib ? "<r k=\"v\" " + name + "=\"v\"/>" : "<" + name + "/>";
+    if (Feed(builder, document) != eNoErr || !root.IsValid() || !root.m_children.empty())
+        return false;
+    return ofAnAttrib ? root.GetAttribString() == "k=\"v\"\r" + name + "=\"v\"\r"
+                      : root.m_name == name && root.m_attribs.empty();
+}
+
+/// The name on the deepest element b, beside an attribute that it has.
+CXMLElement Named(const std::string& name, bool ofAnAttrib)
+{
+    CXMLElement root = Parsed("<r><a><b k='v'/></a></r>");
+    CXMLElement& deepest = *root.m_children[0]->m_children[0];
+    if (ofAnAttrib)
+        deepest.AddAttrib(name.c_str(), "v");
+    else
+        deepest.m_name = name.c_str();
+    return root;
+}
+
+TEST_F(RoundTrip, ANameIsWrittenExactlyWhenTheReaderTakesItAsOne)
+{
+    std::vector<std::string> names = {"",
+                                      "a b",
+                                      "a<b",
+                                      "a&b",
+                                      "a\"b",
+                                      "a=b",
+                                      "a/b",
+                                      "a>b",
+                                      "1a",
+                                      "-a",
+                                      ".a",
+                                      "a-b.c_d:e9",
+                                      ":",
+                                      "\xC3\xA9t\xC3\xA9", // é
+                                      "\xE5\x90\x8D",      // 名
+                                      "\xE2\x82\xAC",      // €, no letter in the parser's edition
+                                      "a\xE2\x82\xAC",
+                                      "a\xC2\xB7", // a middle dot may follow a letter
+                                      "\xC2\xB7",  // but not begin a name
+                                      "a\xCC\x80", // nor may a combining grave
+                                      "\xCC\x80",
+                                      "\xF0\x90\x80\x80", // beyond the parser's tables
+                                      "Gr\xFC\xDF",
+                                      "a\xC3(",
+                                      "\xED\xA0\x80"};
+    for (int byte = 1; byte < 0x80; ++byte) {
+        names.push_back(std::string(1, static_cast<char>(byte)));
+        names.push_back("n" + std::string(1, static_cast<char>(byte)));
+    }
+    int taken = 0;
+    for (const std::string& name : names) {
+        for (const bool ofAnAttrib : {false, true}) {
+            std::ostringstream stream;
+            stream << Named(name, ofAnAttrib);
+            const bool readsBack = ReadsBackAsName(name, ofAnAttrib);
+            EXPECT_EQ(!stream.fail(), readsBack) << name << (ofAnAttrib ? " of an attribute" : "");
+            taken += readsBack;
+        }
+    }
+    EXPECT_GT(taken, 100); // the reader took the names it should, and the table is no row of refusals
+
+    // Each writer alike.
+    for (const std::string name : {"a b", "a>b", "", "\xE2\x82\xAC"}) {
+        ExpectRefusedEverywhere(Named(name, false), name);
+        ExpectRefusedEverywhere(Named(name, true), name);
+    }
+    for (const std::string name : {"\xC3\xA9t\xC3\xA9", "\xE5\x90\x8D"}) {
+        ExpectReadBackEverywhere(Named(name, false), name.c_str(), name, [](const CXMLElement&) {});
+        ExpectReadBackEverywhere(Named(name, true), "b", name,
+                                 [&](const CXMLElement& c) { EXPECT_TRUE(c.AttribExists(name.c_str())); });
+    }
+}
+
+TEST_F(RoundTrip, AnElementCannotNameAnAttributeTwice)
+{
+    const std::string longName(40, 'a');
+    const std::pair<std::string, std::string> twins[] = {{"a", "a"}, {longName, longName.substr(0, 35)}};
+    for (const auto& [first, second] : twins) {
+        ExpectRefusedEverywhere(With([&](CXMLElement& c) {
+                                    c.AddAttrib(first.c_str(), "1");
+                                    c.AddAttrib(second.c_str(), "2");
+                                }),
+                                second);
+    }
+}
+
+const std::string kCutName = Repeated("\xC3\xA9", 16);   // 32 bytes, cut to 31 within a character
+const std::string kLongText = Repeated("\xC3\xA9", 128); // 256 bytes, one more than a value holds
+
+struct CutToFit : KCXMLable {
+    void SerializeXML(KCXMLSerializer& s) override
+    {
+        KCXMLSerializer::EnumTable widths{{kLongText.c_str(), 2}};
+        s.element_name(kCutName.c_str(), 0).attrib_content(kCutName.c_str(), attrib).element_content(text);
+        s.element_end();
+        s.element_name("Fixed", 0).element_content(fixed).attrib_content_enum("width", width, widths);
+        s.element_end();
+    }
+
+    std::string text;
+    KCFixedString<255> attrib, fixed;
+    int width = 0;
+};
+
+TEST_F(RoundTrip, WhatWasCutToFitIsFoundAndReadBackWithoutThePartOfACharacter)
+{
+    CutToFit written, read, inMemory;
+    written.text = "lead";
+    written.attrib = kLongText.c_str();
+    written.fixed = kLongText.c_str();
+    written.width = 2;
+    ASSERT_EQ(written.fixed.length(), 255u);
+
+    CXMLElement tree("r", "");
+    written.WriteToXML(&tree);
+    inMemory.ReadFromXML(&tree);
+    EXPECT_EQ(inMemory.fixed, written.fixed); // bytes for bytes, as they always were
+    EXPECT_EQ(inMemory.width, 2);
+
+    const FM::KCStPath path = folder.Path("cut").c_str();
+    ASSERT_EQ(WriteKCXMLableToFile(path, written, "r"), eNoErr);
+    ASSERT_EQ(ReadKCXMLableFromFile(path, read), eNoErr);
+    const std::string whole = Repeated("\xC3\xA9", 127);
+    EXPECT_EQ(read.text, "lead");
+    EXPECT_EQ(read.attrib, whole);
+    EXPECT_EQ(read.fixed, whole);
+    EXPECT_EQ(read.width, 2);
+
+    // What the reader itself cuts to fit a fixed string, it cuts between characters too.
+    const CXMLElement element = Parsed("<a k='" + kLongText + "'>" + kLongText + "</a>");
+    KCFixedString<255> value;
+    EXPECT_TRUE(element.GetAttrib("k", value));
+    EXPECT_EQ(value, whole);
+    CXMLElement::AttribVec pairs;
+    CXMLElement::StringToAttribVec(element.m_attribs, pairs);
+    EXPECT_EQ(pairs.at(0).second, whole);
+    struct Text : KCXMLable {
+        void SerializeXML(KCXMLSerializer& s) override { s.element_content(text); }
+        KCFixedString<255> text;
+    } text;
+    text.ReadFromXML(const_cast<CXMLElement*>(&element));
+    EXPECT_EQ(text.text, whole);
+}
+
+TEST_F(RoundTrip, ANameIsStoredWrittenAndLookedUpCutTheSameWay)
+{
+    const std::string stored = Repeated("\xC3\xA9", 15);
+    const CXMLElement element(kCutName.c_str(), "");
+    EXPECT_EQ(element.m_name, stored);
+
+    CXMLElement root = Parsed("<r><" + kCutName + " " + kCutName + "='v'/></r>");
+    EXPECT_EQ(root.m_children[0]->m_name, stored);
+    CXMLElement* const found = CMapNames(&root, 1).FindElement(kCutName.c_str());
+    ASSERT_NE(found, nullptr);
+    EXPECT_TRUE(found->AttribExists(kCutName.c_str()));
+    EXPECT_TRUE(found->AttribExists(stored.c_str()));
+
+    // Put in by hand, as its fixed string cuts it, and still found as it is written.
+    root.m_children[0]->m_name = kCutName.c_str();
+    EXPECT_EQ(CMapNames(&root, 1).FindElement(kCutName.c_str()), root.m_children[0]);
+    EXPECT_EQ(Outline(root), "<r><" + stored + " " + stored + "=\"v\"/></r>");
+}
+
+TEST_F(RoundTrip, ARootNamedAfterItsFileIsAName)
+{
+    // Beyond ASCII a file name is in the system's code page, and ought not to matter here.
+    const std::pair<std::string, std::string> names[] = {
+        {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
+        {"\xE2\x82\xAC 5", "__5"},
+        {"Gr\xFC\xDF", "Gr__"},
+        {"\xC2\xB7", "_\xC2\xB7"},
+        {"1" + Repeated("\xC3\xA9", 20), "_1" + Repeated("\xC3\xA9", 14)},
+        {"", "_"},
+    };
+    for (const auto& [base, root] : names)
+        EXPECT_EQ(NameAfter(base), root) << base;
+
+    const std::pair<std::string, std::string> files[] = {
+        {"RemotePraxitone.config", "RemotePraxitone"},
+        {"a-b.c_d.xml", "a-b.c_d"},
+        {"My Show.xml", "My_Show"},
+        {"2024 show.xml", "_2024_show"},
+        {"-1+1=2 (live).xml", "_-1_1_2__live_"},
+        {std::string(40, 'x') + ".xml", std::string(31, 'x')},
+    };
+    for (const auto& [file, root] : files) {
+        KCXMLFile written(folder.Path(file).c_str());
+        EXPECT_EQ(written.GetXML().m_name, root) << file;
+        written.GetXML().push_back(new CXMLElement("key", "value"));
+        ASSERT_EQ(written.Write(), eNoErr) << file;
+        KCXMLFile read(folder.Path(file).c_str());
+        ASSERT_EQ(read.Read(), eNoErr) << file;
+        EXPECT_EQ(read.GetXML().m_name, root) << file;
+    }
+    // A name that the caller chose is its own, and is refused if it is none.
+    EXPECT_EQ(WriteKCXMLableToFile(folder.Path("x").c_str(), CutToFit(), "My Show"), eXMLTreeNotValid);
+}
+
+} // namespace
+} // namespace kvKalvoV9_9::XML
