@@ -14,7 +14,9 @@
  *                    Do not expect a completion after any other result.
  *         [getter]   Waits for the answer, and gives up with RPX_TIMEOUT after 2 s without news.
  *                    Before it returns, completionProc gets the same result on the calling thread.
- *                    The out parameter is written only on RPX_OK.
+ *                    The out parameter is written only on RPX_OK. An answer of the rack host's
+ *                    that could not be read makes the result RPX_REMOTE_CALL_FAILED, here and
+ *                    wherever a command waits for one.
  *         Either kind can answer RPX_BAD_ARGUMENT, RPX_NOT_INITIALIZED, RPX_NOT_READY,
  *         RPX_LINK_DOWN or RPX_BUSY, and then nothing was sent; or RPX_REMOTE_CALL_FAILED or
  *         RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
@@ -70,7 +72,7 @@ enum RPX_RESULT {
     RPX_SNAPSHOT_OUT_OF_RANGE = 16, /* not 0 to 999, or there is no previous or next one */
     RPX_SNAPSHOT_NOT_LISTED = 17,   /* beyond the list, or the list could not be fetched */
     RPX_SAME_SNAPSHOT = 29,
-    RPX_REMOTE_CALL_FAILED = 30,
+    RPX_REMOTE_CALL_FAILED = 30, /* also when the rack host's answer could not be read */
     RPX_SHUTDOWN_REFUSED = 31,
     RPX_WRONG_MIRROR_STATE = 32, /* also when the state could not be fetched */
     RPX_LINK_DOWN = 35,

@@ -62,6 +62,33 @@ constexpr bool fits()
 /// Throws the exception in flight as the Error that the caller is to see.
 [[noreturn]] void rethrow_for_caller();
 
+/// Arguments missing at the end keep their defaults.
+template <class T>
+void read_argument(Reader& in, Slot<T>& slot)
+{
+    if (!in.at_end())
+        in(slot.value);
+}
+
+inline void read_arguments(Reader&, const auto&) {}
+
+/// Tells `refused` of a first argument that could be read when a later one cannot.
+template <class First, class... Rest>
+void read_arguments(Reader& in, const auto& refused, Slot<First>& first, Slot<Rest>&... rest)
+{
+    read_argument(in, first);
+    try {
+        (read_argument(in, rest), ...);
+    } catch (...) {
+        refused(first.pass());
+        throw;
+    }
+}
+
+struct heedless {
+    void operator()(const auto&) const noexcept {}
+};
+
 } // namespace detail
 
 /// The methods that a server offers under one binding name.
@@ -75,11 +102,37 @@ public:
     template <int Id, class... Params, class Function>
     void on(Method<Id, Params...>, Function function)
     {
+        set_handler<Id, Params...>(std::move(function), detail::heedless{});
+    }
+
+    /// The same, for a method whose first argument says what the call is about: `refused` is given
+    /// that argument when it can be read and a later one cannot. Then `function` does not run, and
+    /// the caller is answered with the failure all the same.
+    template <int Id, class First, class Second, class... Rest, class Function, class Refused>
+    void on(Method<Id, First, Second, Rest...>, Function function, Refused refused)
+    {
+        static_assert(std::is_nothrow_invocable_v<const Refused&, First>,
+                      "what reads the arguments must not throw anew");
+        set_handler<Id, First, Second, Rest...>(std::move(function), std::move(refused));
+    }
+
+    enum class Transport { stream, datagram };
+
+    /// For servers: runs one request and leaves the frame to send back, or nothing, in `reply`.
+    /// False when the connection is to be closed instead.
+    bool serve(std::string_view message, const Caller& caller, Transport transport, std::string& reply) const;
+
+private:
+    using Handler = std::function<void(const Caller&, Reader& arguments, Writer& returned)>;
+
+    template <int Id, class... Params, class Function, class Refused>
+    void set_handler(Function function, Refused refused)
+    {
         static_assert(detail::fits<Function, Params...>(), "the parameters are not the method's");
-        m_handlers[Id] = [function = std::move(function)](const Caller& caller, Reader& in, Writer& out) {
+        m_handlers[Id] = [function = std::move(function),
+                          refused = std::move(refused)](const Caller& caller, Reader& in, Writer& out) {
             const auto run = [&](detail::Slot<Params>&... slots) {
-                // Arguments missing at the end keep their defaults.
-                ((in.at_end() ? void() : in(slots.value)), ...);
+                detail::read_arguments(in, refused, slots...);
                 try {
                     if constexpr (std::is_invocable_v<const Function&, Params...>)
                         function(slots.pass()...);
@@ -94,15 +147,6 @@ public:
             std::apply(run, slots);
         };
     }
-
-    enum class Transport { stream, datagram };
-
-    /// For servers: runs one request and leaves the frame to send back, or nothing, in `reply`.
-    /// False when the connection is to be closed instead.
-    bool serve(std::string_view message, const Caller& caller, Transport transport, std::string& reply) const;
-
-private:
-    using Handler = std::function<void(const Caller&, Reader& arguments, Writer& returned)>;
 
     const Handler& handler_for(const Request& request) const;
     void run(const Request& request, const Caller& caller, std::string& reply) const;

@@ -18,6 +18,11 @@ rpc::Servant KCRPCCore::MakeServant()
 
     rpc::Servant servant(I::name);
     const auto serve = [&](auto method, auto function) { servant.on(method, Member(this, function)); };
+    // An answer whose handle can be read but not the rest leaves its request nothing to succeed with.
+    const auto refused = [this](RequestHandle handle) noexcept { m_requests.RefuseAnswer(handle); };
+    const auto answer = [&](auto method, auto function) {
+        servant.on(method, Member(this, function), refused);
+    };
     serve(I::UpdateStatus, &KCRPCCore::UpdateStatus);
     serve(I::NotifySessionOrSnapshotDirty, &KCRPCCore::NotifySessionOrSnapshotDirty);
     serve(I::NotifyRemoteOperation, &KCRPCCore::NotifyRemoteOperation);
@@ -26,25 +31,25 @@ rpc::Servant KCRPCCore::MakeServant()
     serve(I::NotifyAudioStatus, &KCRPCCore::NotifyAudioStatus);
     serve(I::NotifySyncStatus, &KCRPCCore::NotifySyncStatus);
     serve(I::NotifyIOBoxStatus, &KCRPCCore::NotifyIOBoxStatus);
-    serve(I::GiveRackName, &KCRPCCore::GiveRackName);
-    serve(I::GiveOperationMode, &KCRPCCore::GiveOperationMode);
-    serve(I::GiveViewMode, &KCRPCCore::GiveViewMode);
-    serve(I::GiveSnapshotName, &KCRPCCore::GiveSnapshotName);
-    serve(I::GiveListOfSnapshots, &KCRPCCore::GiveListOfSnapshots);
-    serve(I::GiveMirroringMode, &KCRPCCore::GiveMirroringMode);
+    answer(I::GiveRackName, &KCRPCCore::GiveRackName);
+    answer(I::GiveOperationMode, &KCRPCCore::GiveOperationMode);
+    answer(I::GiveViewMode, &KCRPCCore::GiveViewMode);
+    answer(I::GiveSnapshotName, &KCRPCCore::GiveSnapshotName);
+    answer(I::GiveListOfSnapshots, &KCRPCCore::GiveListOfSnapshots);
+    answer(I::GiveMirroringMode, &KCRPCCore::GiveMirroringMode);
     serve(I::NotifyDAWStatus, &KCRPCCore::NotifyDAWStatus);
     serve(I::NotifyRacksConfigChanged, &KCRPCCore::NotifyRacksConfigChanged);
     serve(I::NotifyMirrorStatus, &KCRPCCore::NotifyMirrorStatus);
     serve(I::NotifySessionRequireSync, &KCRPCCore::NotifySessionRequireSync);
-    serve(I::GiveRacksInfo, &KCRPCCore::GiveRacksInfo);
-    serve(I::GiveSessionDirectoryPath, &KCRPCCore::GiveSessionDirectoryPath);
+    answer(I::GiveRacksInfo, &KCRPCCore::GiveRacksInfo);
+    answer(I::GiveSessionDirectoryPath, &KCRPCCore::GiveSessionDirectoryPath);
     serve(I::GivePraxitoneMachineStatus, &KCRPCCore::GivePraxitoneMachineStatus);
-    serve(I::GiveListOfSessionTemplates, &KCRPCCore::GiveListOfSessionTemplates);
-    serve(I::GivesessionDirtyState, &KCRPCCore::GivesessionDirtyState);
-    serve(I::GiveCurrentSnapshotNumber, &KCRPCCore::GiveCurrentSnapshotNumber);
-    serve(I::GiveListOfPresets, &KCRPCCore::GiveListOfPresets);
+    answer(I::GiveListOfSessionTemplates, &KCRPCCore::GiveListOfSessionTemplates);
+    answer(I::GivesessionDirtyState, &KCRPCCore::GivesessionDirtyState);
+    answer(I::GiveCurrentSnapshotNumber, &KCRPCCore::GiveCurrentSnapshotNumber);
+    answer(I::GiveListOfPresets, &KCRPCCore::GiveListOfPresets);
     serve(I::NotifyRacksConfigChangedEx, &KCRPCCore::NotifyRacksConfigChangedEx);
-    serve(I::GiveVLMirrorState, &KCRPCCore::GiveVLMirrorState);
+    answer(I::GiveVLMirrorState, &KCRPCCore::GiveVLMirrorState);
     serve(I::NotifyPressAndSpinControlOwnership, &KCRPCCore::NotifyPressAndSpinControlOwnership);
 
     servant.on(I::NotifyPraxitoneStarted, Member(&m_process, &RackHostProcess::NotifyPraxitoneStarted));
@@ -55,13 +60,13 @@ rpc::Servant KCRPCCore::MakeServant()
 
     // Answers to questions that this library never asks.
     const auto ignore = [](RequestHandle, const auto&) {};
-    servant.on(I::GiveInventoryInfos, ignore);
-    servant.on(I::GiveCPUUsage, ignore);
-    servant.on(I::GiveSampleRate, ignore);
-    servant.on(I::GiveClockSourceTypes, ignore);
-    servant.on(I::GiveIOMPath, ignore);
-    servant.on(I::GiveRackContents, ignore);
-    servant.on(I::GivePlugInfo, ignore);
-    servant.on(I::GiveNumRacks, ignore);
+    servant.on(I::GiveInventoryInfos, ignore, refused);
+    servant.on(I::GiveCPUUsage, ignore, refused);
+    servant.on(I::GiveSampleRate, ignore, refused);
+    servant.on(I::GiveClockSourceTypes, ignore, refused);
+    servant.on(I::GiveIOMPath, ignore, refused);
+    servant.on(I::GiveRackContents, ignore, refused);
+    servant.on(I::GivePlugInfo, ignore, refused);
+    servant.on(I::GiveNumRacks, ignore, refused);
     return servant;
 }

@@ -19,6 +19,13 @@ void LiveRequests::RemoveRequest(RequestHandle handle)
     m_requests.erase(handle);
 }
 
+void LiveRequests::RefuseAnswer(RequestHandle handle) noexcept
+{
+    const std::scoped_lock lock(m_monitor);
+    if (const Request request = Find(handle); request && request->mode == Mode::CallerWaits)
+        request->answerRefused = true;
+}
+
 LiveRequests::Request LiveRequests::SetStatus(RequestHandle handle, Status status, int value)
 {
     std::unique_lock lock(m_monitor);

@@ -30,6 +30,10 @@ public:
             request->answer = std::move(answer);
     }
 
+    /// Marks the request, if the handle is live and its caller waits for an answer, as one whose
+    /// answer could not be read: whatever the answer said, it cannot succeed.
+    void RefuseAnswer(RequestHandle handle) noexcept;
+
     /// Stores the status, and wakes the request's caller if that waits. Otherwise reporting it is
     /// this caller's job, who gets the request for that.
     Request SetStatus(RequestHandle handle, Status status, int value);

@@ -6,7 +6,8 @@ void KCRemoteRequest::SetStatus(Status newStatus, int value)
     constexpr std::size_t maxUnseenProgress = 128;
 
     status = newStatus;
-    result = value;
+    // A lost answer makes a failure of success only: the rack host's own failure tells more.
+    result = newStatus == Status::Done && answerRefused && value == RPX_OK ? RPX_REMOTE_CALL_FAILED : value;
     if (mode != Mode::CallerWaits)
         return;
 

@@ -25,6 +25,9 @@ struct KCRemoteRequest : KCRemoteAction {
 
     const Reporting reporting;
 
+    /// An answer to it came in bytes that could not be read, so it cannot succeed.
+    bool answerRefused = false;
+
     // News that a waiting caller has not seen yet.
     bool signalled = false;
     std::vector<int> progress;

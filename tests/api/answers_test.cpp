@@ -118,13 +118,18 @@ protected:
     /// Lets the rack host give and complete, and compares every byte of the record and some behind it.
     void Expect(const Getter& getter, const Give& give, int code, const std::string& record)
     {
+        Expect(getter, give, code, code, record);
+    }
+
+    void Expect(const Getter& getter, const Give& give, int code, int result, const std::string& record)
+    {
         host.InterceptAll([&](const simulator::Call& call) {
             Caller rackHost(host.ConsolePort());
             give(rackHost, call.handle);
             rackHost.Call(0, {call.handle, 2, code});
         });
         std::vector<char> out(getter.size + kGuardSize, kUntouched);
-        EXPECT_EQ(getter.call(core, out.data()), code);
+        EXPECT_EQ(getter.call(core, out.data()), result);
 
         const std::string expected = Padded(record, getter.size) + std::string(kGuardSize, kUntouched);
         const auto difference = std::ranges::mismatch(out, expected).in1;
@@ -170,6 +175,53 @@ TEST_F(Answers, OfAnotherKindOrForAnotherHandleLeaveTheStartValue)
         };
         Expect(getter, giveAllElse, RPX_OK, getter.withoutAnswer);
     }
+}
+
+TEST_F(Answers, ThatCannotBeReadFailTheirRequestEvenBesideAGoodOne)
+{
+    const Node eightBytes = std::int64_t{2}; // where every answer has a node of another form
+    Node nameTooShort;
+    nameTooShort.content = Node(50u).Bytes() + "Lead";
+    Node indexesTooFew = Record({65536u});
+    indexesTooFew.content += Words(4, 7);
+    const std::map<int, Node> unreadable{{9, nameTooShort},
+                                         {13, Record({2, List({"a", "b"}), indexesTooFew})}};
+
+    // Which of the rack host's answers the library can read, in the order given.
+    const std::vector<bool> stories[] = {{}, {true}, {false}, {false, true}, {true, false}};
+    for (const Getter& getter : getters) {
+        std::vector<Node> answers{eightBytes};
+        if (const auto own = unreadable.find(getter.giveMethod); own != unreadable.end())
+            answers.push_back(own->second);
+        for (const Node& bad : answers) {
+            for (const std::vector<bool>& story : stories) {
+                SCOPED_TRACE(Message() << "method " << getter.giveMethod << ", answer " << &bad - &answers[0]
+                                       << ", story " << &story - stories);
+                const Getter::Case& good = getter.cases[0];
+                const auto give = [&](Caller& rackHost, RequestHandle handle) {
+                    for (const bool readable : story)
+                        EXPECT_EQ(rackHost.Call(getter.giveMethod, {handle, readable ? good.answer : bad},
+                                                good.archiveVersion),
+                                  readable);
+                };
+                const bool refused = std::ranges::find(story, false) != story.end();
+                const int result = refused ? RPX_REMOTE_CALL_FAILED : RPX_OK;
+                Expect(getter, give, 0, result,
+                       refused         ? std::string(getter.size, kUntouched)
+                       : story.empty() ? getter.withoutAnswer
+                                       : good.record);
+                EXPECT_THAT(Heard(), ElementsAre("completion " + std::to_string(result)));
+            }
+        }
+    }
+
+    // The rack host's own failure says more than that.
+    const Getter& getter = getters[0];
+    const auto giveUnreadable = [&](Caller& rackHost, RequestHandle handle) {
+        EXPECT_FALSE(rackHost.Call(getter.giveMethod, {handle, eightBytes}));
+    };
+    Expect(getter, giveUnreadable, 3, std::string(getter.size, kUntouched));
+    EXPECT_THAT(Heard(), ElementsAre("completion 3"));
 }
 
 TEST_F(Answers, AreNotTakenFromAStrangerWhoTriesHandles)

@@ -111,6 +111,25 @@ TEST_F(Mirrors, AStateThatCannotBeFetchedIsNoSuccess)
     EXPECT_THAT(Sent(), ElementsAre(kFetch, "SaveSession file 0 peer 2 7"));
 }
 
+TEST_F(Mirrors, AStateThatCannotBeReadFailsTheRequestThatItAnswers)
+{
+    const auto giveUnreadable = [&](const Call& call) {
+        wire::Caller rackHost(host.ConsolePort());
+        EXPECT_FALSE(rackHost.Call(37, {call.handle, std::int64_t{kMirroring}}));
+        rackHost.Call(0, {call.handle, 2, 0});
+    };
+    SetState(kMirroring);
+    host.Intercept(Handler::GetVLMirrorState, giveUnreadable);
+    EXPECT_EQ(remove(), RPX_REMOTE_CALL_FAILED);
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    SetState(kReceiving);
+    host.AnswerAsUsual();
+    host.Intercept(Handler::SetVLMirrorState, giveUnreadable);
+    EXPECT_EQ(complete(), RPX_REMOTE_CALL_FAILED);
+    EXPECT_THAT(Heard(), ElementsAre("completion 30", kSynced));
+}
+
 TEST_F(Mirrors, ALoadOrTransferReportsThePeerInStepEvenWhenItFails)
 {
     host.CompleteWith(Handler::LoadSession, kBadArgument);
