@@ -289,9 +289,11 @@ struct CutToFit : KCXMLable {
         s.element_end();
         s.element_name("Fixed", 0).element_content(fixed).attrib_content_enum("width", width, widths);
         s.element_end();
+        s.element_name("Filtered", 0).filter_by_attrib("by", kLongText.c_str());
+        s.element_content(filtered).element_end();
     }
 
-    std::string text;
+    std::string text, filtered;
     KCFixedString<255> attrib, fixed;
     int width = 0;
 };
@@ -303,6 +305,7 @@ TEST_F(RoundTrip, WhatWasCutToFitIsFoundAndReadBackWithoutThePartOfACharacter)
     written.attrib = kLongText.c_str();
     written.fixed = kLongText.c_str();
     written.width = 2;
+    written.filtered = "kept";
     ASSERT_EQ(written.fixed.length(), 255u);
 
     CXMLElement tree("r", "");
@@ -310,6 +313,7 @@ TEST_F(RoundTrip, WhatWasCutToFitIsFoundAndReadBackWithoutThePartOfACharacter)
     inMemory.ReadFromXML(&tree);
     EXPECT_EQ(inMemory.fixed, written.fixed); // bytes for bytes, as they always were
     EXPECT_EQ(inMemory.width, 2);
+    EXPECT_EQ(inMemory.filtered, "kept");
 
     const FM::KCStPath path = folder.Path("cut").c_str();
     ASSERT_EQ(WriteKCXMLableToFile(path, written, "r"), eNoErr);
@@ -319,6 +323,7 @@ TEST_F(RoundTrip, WhatWasCutToFitIsFoundAndReadBackWithoutThePartOfACharacter)
     EXPECT_EQ(read.attrib, whole);
     EXPECT_EQ(read.fixed, whole);
     EXPECT_EQ(read.width, 2);
+    EXPECT_EQ(read.filtered, "kept"); // by a value longer than the reader keeps
 
     // What the reader itself cuts to fit a fixed string, it cuts between characters too.
     const CXMLElement element = Parsed("<a k='" + kLongText + "'>" + kLongText + "</a>");
