@@ -27,9 +27,13 @@ std::string Replaced(std::string_view text, std::span<const Replacement> table)
         const auto match = std::ranges::find_if(table, [text](const Replacement& row) {
             return text.front() == row.from.front() && text.starts_with(row.from);
         });
-        const std::string_view from = match != table.end() ? match->from : text.substr(0, 1);
-        result += match != table.end() ? match->to : from;
-        text.remove_prefix(from.size());
+        if (match != table.end()) {
+            result += match->to;
+            text.remove_prefix(match->from.size());
+        } else {
+            result += text.front();
+            text.remove_prefix(1);
+        }
     }
     return result;
 }
@@ -46,33 +50,41 @@ struct Forms {
     bool partsTerminators = false;
 };
 
-enum class Section { Text, AttribValue, CDATA };
-
-constexpr Forms FormsIn(Section section)
+/// NUL and the controls below the blank but tab, line feed and carriage return have no form at all.
+constexpr Forms CarriedAsTheyAre()
 {
     Forms forms;
     for (unsigned char byte = 0; byte < 0x20; ++byte)
         forms.ascii[byte].refused = byte != '\t' && byte != '\n' && byte != '\r';
-    if (section == Section::CDATA) {
-        forms.partsTerminators = true;
-        return forms;
-    }
+    return forms;
+}
+
+constexpr Forms Escaped(Markup where)
+{
+    Forms forms = CarriedAsTheyAre();
     forms.ascii['&'].replacement = "&amp;";
     forms.ascii['<'].replacement = "&lt;";
     forms.ascii['>'].replacement = "&gt;";
     forms.ascii['"'].replacement = "&quot;";
     forms.ascii['\''].replacement = "&apos;";
     forms.ascii['\r'].replacement = "&#13;";
-    if (section == Section::AttribValue) {
+    if (where == Markup::AttribValue) {
         forms.ascii['\t'].replacement = "&#9;";
         forms.ascii['\n'].replacement = "&#10;";
     }
     return forms;
 }
 
-constexpr Forms kInText = FormsIn(Section::Text);
-constexpr Forms kInAttribValue = FormsIn(Section::AttribValue);
-constexpr Forms kInCDATA = FormsIn(Section::CDATA);
+constexpr Forms PartingTerminators()
+{
+    Forms forms = CarriedAsTheyAre();
+    forms.partsTerminators = true;
+    return forms;
+}
+
+constexpr Forms kInText = Escaped(Markup::Text);
+constexpr Forms kInAttribValue = Escaped(Markup::AttribValue);
+constexpr Forms kInCDATA = PartingTerminators();
 
 constexpr std::string_view kCDATATerminator = "]]>";
 constexpr std::string_view kPartedTerminator = "]]]]><![CDATA[>";

@@ -112,14 +112,12 @@ private:
     /// The parser is asked about a name beyond ASCII only once in a tree.
     bool IsKnownName(std::string_view name)
     {
-        const bool ascii =
-            std::ranges::all_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii || !m_namesBeyondAscii.contains(name)) {
-            if (!IsName(name))
-                return false;
-            if (!ascii)
-                m_namesBeyondAscii.emplace(name);
-        }
+        if (m_namesBeyondAscii.contains(name))
+            return true;
+        if (!IsName(name))
+            return false;
+        if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            m_namesBeyondAscii.emplace(name);
         return true;
     }
 
