@@ -94,4 +94,23 @@ std::string_view WithoutCutCharacterBeyondAscii(std::string_view text)
     return text;
 }
 
+std::string_view CutBetweenCharacters(std::string_view text, std::size_t capacity)
+{
+    constexpr std::size_t kLongestSequence = 4;
+
+    if (text.size() <= capacity)
+        return text;
+    if (!IsContinuation(At(text, capacity)))
+        return text.substr(0, capacity);
+    for (std::size_t lead = capacity; lead-- > 0 && capacity - lead < kLongestSequence;) {
+        if (IsContinuation(At(text, lead)))
+            continue;
+        const Sequence sequence = SequenceOf(At(text, lead));
+        const bool split = lead + sequence.length > capacity && lead + sequence.length <= text.size() &&
+                           BeginsSequence(text.substr(lead, sequence.length), sequence);
+        return text.substr(0, split ? lead : capacity);
+    }
+    return text.substr(0, capacity);
+}
+
 } // namespace kvKalvoV9_9::XML

@@ -15,7 +15,9 @@ std::size_t CarriedCharacterLength(std::string_view text);
 
 std::string_view WithoutCutCharacterBeyondAscii(std::string_view text);
 
-/// The text without the first bytes of a character cut short at its very end, if it ends so.
+/// The text without the first bytes of a character cut short at its very end, if it ends so. Only for
+/// a text that the library's own capacity cut: elsewhere such an end is no cut but bytes that are not
+/// UTF-8, as a console's code page gives them.
 inline std::string_view WithoutCutCharacter(std::string_view text)
 {
     return text.empty() || static_cast<unsigned char>(text.back()) < 0x80
@@ -23,11 +25,17 @@ inline std::string_view WithoutCutCharacter(std::string_view text)
                : WithoutCutCharacterBeyondAscii(text);
 }
 
-/// At most `capacity` bytes of the text, cut between two characters where it is cut.
-inline std::string_view CutBetweenCharacters(std::string_view text, std::size_t capacity)
+/// A fixed string as the library writes it. One that is full may have been cut by its capacity within a
+/// character, and so leaves that character's first bytes out; any other is written as it is.
+inline std::string_view WithoutCapacityCut(const KCFixedStringBase& fixed)
 {
-    return text.size() <= capacity ? text : WithoutCutCharacter(text.substr(0, capacity));
+    const std::string_view text = fixed.c_str();
+    return text.size() == fixed.capacity() ? WithoutCutCharacter(text) : text;
 }
+
+/// At most `capacity` bytes of the text. Where the cut would split a well-formed character, it goes back
+/// to that character's start; bytes that begin none are cut where they stand.
+std::string_view CutBetweenCharacters(std::string_view text, std::size_t capacity);
 
 /// The text up to a NUL, cut between characters where it does not fit.
 inline void AssignBetweenCharacters(KCFixedStringBase& fixed, std::string_view text)

@@ -60,11 +60,15 @@ public:
     void push_sub_element(CXMLElement* child);
 
     // Attributes. A name may occur twice; every lookup finds the first. Names are compared as they are
-    // written: by their first 31 bytes, without a character cut short at their end.
+    // written: one of up to 31 bytes as it is, a longer one as the constructors store a name.
 
+    /// Appends the record name="value" and a carriage return, with the bytes as they are. A value that
+    /// holds a double quote followed by a carriage return ends its record there: lookups see what
+    /// follows as further records, and where that is no whole record, the element cannot be written
+    /// (eXMLTreeNotValid).
     void AddAttrib(const char* name, const char* value);
     void AddAttrib(const char* name, int value);
-    /// Replaces the value in place, or adds the attribute.
+    /// Replaces the value in place, or adds the attribute; a value is kept as AddAttrib keeps it.
     void SetAttrib(const char* name, const char* value);
     void SetAttrib(const char* name, int value);
 
@@ -91,7 +95,8 @@ public:
     static KTErr StringToAttribVec(const std::string& attribs, AttribVec& out);
     static KTErr StringToAttribStdStringVec(const std::string& attribs, AttribStdStringVec& out);
 
-    /// The constructors and the parser keep at most 31 bytes, cut between two characters.
+    /// The constructors and the parser keep a name of up to 31 bytes as it is. A longer one they cut to
+    /// 31 bytes, or to the start of the well-formed character that the 31st byte is inside.
     Name m_name;
     /// All character data joined, in UTF-8, with nothing escaped.
     std::string m_text;

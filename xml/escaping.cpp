@@ -92,7 +92,6 @@ constexpr std::string_view kPartedTerminator = "]]]]><![CDATA[>";
 /// Copies what stands as it is in runs. Nothing for a text that XML cannot carry.
 std::optional<std::string> Written(std::string_view text, const Forms& forms)
 {
-    text = WithoutCutCharacter(text);
     std::string written;
     written.reserve(text.size());
     std::size_t run = 0;

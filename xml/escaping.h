@@ -12,9 +12,9 @@ KV_API std::string RemoveCDATAEntities(const std::string& text);
 
 // The writer's own; not exported.
 //
-// Each of these writes a text so that it reads back as it is, and drops the first bytes of a character
-// cut short at its very end. A text that holds anything else which XML cannot carry (see characters.h)
-// is left as it was, and the result is false.
+// Each of these writes a text so that it reads back as it is. A text that holds anything which XML
+// cannot carry (see characters.h), a character cut short at its end included, is left as it was, and
+// the result is false.
 
 /// Where a text stands: the parser turns white space in an attribute value into blanks, and a carriage
 /// return anywhere into a line feed, unless they are written as references.

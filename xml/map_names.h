@@ -8,8 +8,9 @@
 namespace kvKalvoV9_9::XML {
 
 /// Finds the elements below an element by name. It owns none of them, so they must outlive it.
-/// Elements of one name stay in the order they were entered; a name counts as it is written, by its
-/// first 31 bytes without a character cut short at their end.
+/// Elements of one name stay in the order they were entered; a name counts as it is stored and written:
+/// one of up to 31 bytes as it is, a longer one by its first 31, or fewer where the 31st byte is inside
+/// a character.
 class KV_API CMapNames {
 public:
     static const unsigned int kAnyDepth = 0xFFFFFFFF;

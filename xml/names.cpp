@@ -67,7 +67,7 @@ bool IsNameCharacter(std::string_view character, InName where)
 
 std::string_view StoredName(std::string_view name)
 {
-    return WithoutCutCharacter(name.substr(0, kLongestName));
+    return CutBetweenCharacters(name, kLongestName);
 }
 
 CXMLElement::Name ElementName(const char* name)

@@ -7,8 +7,9 @@
 
 namespace kvKalvoV9_9::XML {
 
-/// A name as it is stored, written and looked up: at most its first 31 bytes, and without the first
-/// bytes of a character cut short at its end, so that all three agree.
+/// A name as it is stored, written and looked up, so that all three agree: one of at most 31 bytes as it
+/// is, a longer one cut to 31 bytes, or to the start of a well-formed character that the cut would split.
+/// A stored name is stored again unchanged.
 inline constexpr std::size_t kLongestName = CXMLElement::element_name_max_length;
 std::string_view StoredName(std::string_view name);
 CXMLElement::Name ElementName(const char* name);

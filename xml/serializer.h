@@ -23,7 +23,9 @@ public:
 /// Values go to and from the current element. The writer makes it, the reader looks it up; where the
 /// reader finds no element, attribute or table entry, the value stays as it was. Nothing is reported.
 /// A text read into a fixed string that it does not fit is cut between two characters, and a text or
-/// key compares as it was cut to fit.
+/// key compares as it was cut to fit. A fixed string that is full (a value, or a key of a table) is
+/// written without the first bytes of a character that its capacity cut short at its end; any other is
+/// written as it is, and a tree that holds what is not UTF-8 is not written to a file (eXMLTreeNotValid).
 class KV_API KCXMLSerializer {
 public:
     using EnumTable = std::map<KCFixedString<63>, int>;

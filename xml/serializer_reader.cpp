@@ -11,7 +11,8 @@
 namespace kvKalvoV9_9::XML {
 namespace {
 
-/// A key is found as it was written: one that was cut to fit ends between characters there.
+/// A key is found as it was written: one that its capacity cut within a character, without that
+/// character's first bytes.
 void LookUp(const KCXMLSerializer::EnumTable& table, std::string_view text, int& value)
 {
     KCFixedString<63> key;
@@ -19,7 +20,7 @@ void LookUp(const KCXMLSerializer::EnumTable& table, std::string_view text, int&
     auto entry = table.find(key);
     if (entry == table.end()) {
         entry = std::ranges::find_if(
-            table, [&key](const auto& row) { return WithoutCutCharacter(row.first.c_str()) == key.c_str(); });
+            table, [&key](const auto& row) { return WithoutCapacityCut(row.first) == key.c_str(); });
     }
     if (entry != table.end())
         value = entry->second;

@@ -1,5 +1,6 @@
 #include "xml/serializer_writer.h"
 
+#include "xml/characters.h"
 #include "xml/value_text.h"
 #include "xml/xmlable.h"
 
@@ -95,7 +96,7 @@ KCXMLSerializer& KCXMLSerializerWriter::element_content(std::string& value)
 
 KCXMLSerializer& KCXMLSerializerWriter::element_content(KCFixedStringBase& value)
 {
-    return SetText(value.c_str());
+    return SetText(std::string(WithoutCapacityCut(value)));
 }
 
 KCXMLSerializer& KCXMLSerializerWriter::element_content(bool& value)
@@ -152,7 +153,7 @@ KCXMLSerializer& KCXMLSerializerWriter::element_name_and_bool_if_exist(const cha
 KCXMLSerializer& KCXMLSerializerWriter::element_content_enum(int& value, EnumTable& table)
 {
     const auto* const key = FirstKeyOf(table, value);
-    return key ? SetText(key->c_str()) : *this;
+    return key ? SetText(std::string(WithoutCapacityCut(*key))) : *this;
 }
 
 KCXMLSerializer& KCXMLSerializerWriter::attrib_content(const char* name, KTIntConvertorBase* convertor,
@@ -170,14 +171,14 @@ KCXMLSerializer& KCXMLSerializerWriter::attrib_content(const char* name, KTIntCo
 KCXMLSerializer& KCXMLSerializerWriter::attrib_content(const char* name, KCFixedStringBase& value)
 {
     if (!value.empty())
-        m_current->SetAttrib(name, value.c_str());
+        m_current->SetAttrib(name, std::string(WithoutCapacityCut(value)).c_str());
     return *this;
 }
 
 KCXMLSerializer& KCXMLSerializerWriter::attrib_content_enum(const char* name, int& value, EnumTable& table)
 {
     if (const auto* const key = FirstKeyOf(table, value); key && !key->empty())
-        m_current->SetAttrib(name, key->c_str());
+        m_current->SetAttrib(name, std::string(WithoutCapacityCut(*key)).c_str());
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #include "xml/writer.h"
 
 #include "foundation/detail/guarded.h"
+#include "xml/attrib_records.h"
 #include "xml/escaping.h"
 #include "xml/names.h"
 
@@ -47,7 +48,7 @@ private:
         if (m_checkValid && !element.IsValid())
             return Put("XML not valid\n");
 
-        const std::string_view name = Named(element.m_name);
+        const std::string_view name = Named(element.m_name.c_str());
         Put(Pad(), "<", name);
         PutAttribs(element);
         if (element.m_children.empty() && element.m_text.empty())
@@ -72,15 +73,18 @@ private:
         Put(Pad(), "</", StoredName(element.m_name.c_str()), ">\n");
     }
 
+    /// Each record as it stands; an attribute string that does not split wholly into records, as where
+    /// a value holds a record's end, cannot be written as it is.
     void PutAttribs(const CXMLElement& element)
     {
-        m_attribs.clear();
-        CXMLElement::StringToAttribStdStringVec(element.m_attribs, m_attribs);
+        std::string_view records = element.m_attribs;
         m_attribNames.clear();
-        for (auto& [name, value] : m_attribs) {
-            m_attribNames.push_back(Named(name));
-            Put(" ", m_attribNames.back(), "=\"", Escaped(std::move(value), Markup::AttribValue), "\"");
+        while (const auto record = AttribRecord::Take(records)) {
+            m_attribNames.push_back(Named(record->name));
+            Put(" ", m_attribNames.back(), "=\"", Escaped(std::string(record->value), Markup::AttribValue),
+                "\"");
         }
+        m_carried &= records.empty();
         // The parser takes no element that names an attribute twice, as two long names cut alike do.
         std::ranges::sort(m_attribNames);
         m_carried &= std::ranges::adjacent_find(m_attribNames) == m_attribNames.end();
@@ -102,9 +106,9 @@ private:
     }
 
     /// A name has no escaped form: it is a name as it stands, or it cannot be written.
-    std::string_view Named(const KCFixedStringBase& stored)
+    std::string_view Named(std::string_view stored)
     {
-        const std::string_view name = StoredName(stored.c_str());
+        const std::string_view name = StoredName(stored);
         m_carried &= IsKnownName(name);
         return name;
     }
@@ -141,7 +145,6 @@ private:
     bool m_carried = true;
     std::vector<OpenElement> m_open;
     std::string m_pad;
-    CXMLElement::AttribStdStringVec m_attribs;
     std::vector<std::string_view> m_attribNames;
     std::set<std::string, std::less<>> m_namesBeyondAscii;
 };

@@ -14,11 +14,13 @@ namespace kvKalvoV9_9::XML {
 /// is for a tree that holds
 /// - a name that the parser takes for none (an empty one, one with a blank or markup in it, one that
 ///   begins with a digit), or two attributes of one name;
-/// - a name, a value or a text that is not UTF-8, or holds a character that XML cannot carry: NUL, a
-///   control other than tab, line feed and carriage return, U+FFFE or U+FFFF;
-/// and for a text that does not fit into memory. A character cut short at the very end of a name, a
-/// value or a text, as where it was cut to fit a fixed string, is left out. Tab, line feed and carriage
-/// return in a value, and carriage return in a text, are written as references.
+/// - a name, a value or a text that is not UTF-8 (a console's code page, or a character cut short at
+///   its end), or holds a character that XML cannot carry: NUL, a control other than tab, line feed and
+///   carriage return, U+FFFE or U+FFFF;
+/// - an attribute string that does not split wholly into records (see CXMLElement::AddAttrib);
+/// and for a text that does not fit into memory. Names, values and texts are written with every byte
+/// they hold. Tab, line feed and carriage return in a value, and carriage return in a text, are written
+/// as references.
 KV_API void WriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
                              unsigned int level);
 

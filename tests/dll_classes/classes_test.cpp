@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -134,6 +135,53 @@ TEST_F(Classes, AShowsFileHoldsOnlyWhatReadsBack)
     EXPECT_TRUE(read.GetXML().m_children.at(0)->GetAttrib("Note", note));
     EXPECT_EQ(note, "a\tb\nc");
     EXPECT_EQ(read.GetXML().m_children.at(0)->m_text, name->m_text);
+}
+
+/// One field of each kind that a console fills.
+struct Strip : KCXMLable {
+    void SerializeXML(KCXMLSerializer& s) override
+    {
+        s.element_name("Strip", 0).attrib_content("label", label).element_content(name).element_end();
+    }
+
+    KCFixedString<255> label, name;
+};
+
+TEST_F(Classes, AConsolesOwnTextIsRefusedNotTrimmed)
+{
+    const std::function<void(CXMLElement&)> cases[] = {
+        [](CXMLElement& show) { show.push_back(new CXMLElement("T", "Caf\xE9")); }, // code page 1252
+        [](CXMLElement& show) { show.AddAttrib("T", "a\xC3"); },
+        [](CXMLElement& show) { show.push_back(new CXMLElement("ab\xC3\xC3", "1")); },
+        [](CXMLElement& show) { show.AddAttrib("k", "a\"\rb"); }, // holds a record's end
+    };
+    for (const auto& put : cases) {
+        KCXMLFile file(path);
+        put(file.GetXML());
+        EXPECT_EQ(file.Write(), eXMLTreeNotValid);
+        EXPECT_FALSE(path.IsFile());
+    }
+    Strip strip;
+    strip.name = "Caf\xE9";
+    EXPECT_EQ(WriteKCXMLableToFile(path, strip, "Show"), eXMLTreeNotValid);
+    strip.name = "Caf\xC3\xA9";
+    strip.label = "Voil\xE0";
+    EXPECT_EQ(WriteKCXMLableToFile(path, strip, "Show"), eXMLTreeNotValid);
+
+    // A name that fits is one key, found again; what the full field's capacity cut is left out.
+    CXMLElement show("Show", "");
+    show.push_back(new CXMLElement("ab\xC3\xC3", "1"));
+    EXPECT_EQ(show.m_children[0]->m_name, "ab\xC3\xC3");
+    EXPECT_EQ(CMapNames(&show).FindElement("ab\xC3\xC3"), show.m_children[0]);
+    std::string full;
+    for (int i = 0; i < 128; ++i)
+        full += "\xC3\xA9";
+    strip.label = full.c_str();
+    Strip read;
+    ASSERT_EQ(WriteKCXMLableToFile(path, strip, "Show"), eNoErr);
+    ASSERT_EQ(ReadKCXMLableFromFile(path, read), eNoErr);
+    EXPECT_EQ(read.label.length(), 254u);
+    EXPECT_EQ(read.name, strip.name);
 }
 
 struct Rack : KCXMLable {

@@ -133,8 +133,23 @@ std::string ValueAt(std::size_t place, const CXMLElement& c)
 TEST_F(RoundTrip, NothingThatIsNotUtf8IsWrittenAnywhere)
 {
     const std::string cases[] = {
-        "a\x80z",         "a\xC3(z",    "a\xFFz", "a\xC0\xAFz",         "a\xED\xA0\x80z",
-        "a\xEF\xBF\xBEz", "Gr\xFC\xDF", "\xC3z",  "a\xF4\x90\x80\x80z", "\xE2\x82 z",
+        "a\x80z",
+        "a\xC3(z",
+        "a\xFFz",
+        "a\xC0\xAFz",
+        "a\xED\xA0\x80z",
+        "a\xEF\xBF\xBEz",
+        "Gr\xFC\xDF",
+        "\xC3z",
+        "a\xF4\x90\x80\x80z",
+        "\xE2\x82 z",
+        // What ends as a character's start would, is no cut that the library made: a console's code page.
+        "Caf\xE9",
+        "a\xC3",
+        "cut\xE2\x82",
+        "cut\xF0\x9F\x8E",
+        "\xC3\xA9\xC3",
+        "VOIL\xC0",
     };
     for (std::size_t place = 0; place < std::size(kPlaces); ++place) {
         for (const std::string& text : cases)
@@ -153,9 +168,6 @@ TEST_F(RoundTrip, WhatCanBeCarriedReadsBackExactlyFromEveryWriter)
         {"5 \xE2\x82\xAC and \xEF\xBF\xBD", "5 \xE2\x82\xAC and \xEF\xBF\xBD"},     // three
         {"\xF0\x9F\x8E\xB9 \xF4\x8F\xBF\xBF", "\xF0\x9F\x8E\xB9 \xF4\x8F\xBF\xBF"}, // four
         {"\xC2\x80\xC2\x9F", "\xC2\x80\xC2\x9F"}, // controls of the upper half
-        {"cut\xE2\x82", "cut"},                   // as where a fixed string cut it
-        {"cut\xF0\x9F\x8E", "cut"},
-        {"\xC3\xA9\xC3", "\xC3\xA9"},
     };
     for (std::size_t place = 0; place < std::size(kPlaces); ++place) {
         for (const auto& [written, read] : cases) {
@@ -308,17 +320,19 @@ TEST_F(RoundTrip, WhatWasCutToFitIsFoundAndReadBackWithoutThePartOfACharacter)
     written.filtered = "kept";
     ASSERT_EQ(written.fixed.length(), 255u);
 
+    // The tree holds what a file does: the full string without what its capacity cut.
+    const std::string whole = Repeated("\xC3\xA9", 127);
     CXMLElement tree("r", "");
     written.WriteToXML(&tree);
     inMemory.ReadFromXML(&tree);
-    EXPECT_EQ(inMemory.fixed, written.fixed); // bytes for bytes, as they always were
+    EXPECT_EQ(inMemory.attrib, whole);
+    EXPECT_EQ(inMemory.fixed, whole);
     EXPECT_EQ(inMemory.width, 2);
     EXPECT_EQ(inMemory.filtered, "kept");
 
     const FM::KCStPath path = folder.Path("cut").c_str();
     ASSERT_EQ(WriteKCXMLableToFile(path, written, "r"), eNoErr);
     ASSERT_EQ(ReadKCXMLableFromFile(path, read), eNoErr);
-    const std::string whole = Repeated("\xC3\xA9", 127);
     EXPECT_EQ(read.text, "lead");
     EXPECT_EQ(read.attrib, whole);
     EXPECT_EQ(read.fixed, whole);
@@ -341,6 +355,37 @@ TEST_F(RoundTrip, WhatWasCutToFitIsFoundAndReadBackWithoutThePartOfACharacter)
     EXPECT_EQ(text.text, whole);
 }
 
+TEST_F(RoundTrip, OnlyAFixedStringThatIsFullLeavesOutWhatItsCapacityCut)
+{
+    // The same bytes, where no capacity of the library's cut them, are the host's, and not UTF-8.
+    const std::string cut = kLongText.substr(0, 255);
+    const std::string texts[] = {"Caf\xE9", "a\xC3", Repeated("\xC3\xA9", 126) + "\xC3"};
+    for (const std::string& text : texts) {
+        CutToFit fixedText, fixedAttrib, enumKey;
+        fixedText.fixed = text.c_str();
+        fixedAttrib.attrib = text.c_str();
+        struct Key : CutToFit {
+            void SerializeXML(KCXMLSerializer& s) override
+            {
+                KCXMLSerializer::EnumTable widths{{key.c_str(), 2}};
+                s.element_name("Keyed", 0).element_content_enum(width, widths).element_end();
+            }
+            std::string key;
+        } keyed;
+        keyed.key = text;
+        keyed.width = 2;
+        const KCXMLable* const objects[] = {&fixedText, &fixedAttrib, &keyed};
+        for (std::size_t at = 0; at < std::size(objects) - (text.size() > 63);
+             ++at) { // a longer key fills it
+            EXPECT_EQ(WriteKCXMLableToFile(folder.Path("host").c_str(), *objects[at], "r"), eXMLTreeNotValid)
+                << at << " " << text;
+        }
+    }
+    ExpectRefusedEverywhere(With([&](CXMLElement& c) { c.AddAttrib("k", cut.c_str()); }),
+                            "255 bytes as a value");
+    ExpectRefusedEverywhere(With([&](CXMLElement& c) { c.m_text = cut; }), "255 bytes as a text");
+}
+
 TEST_F(RoundTrip, ANameIsStoredWrittenAndLookedUpCutTheSameWay)
 {
     const std::string stored = Repeated("\xC3\xA9", 15);
@@ -353,11 +398,80 @@ TEST_F(RoundTrip, ANameIsStoredWrittenAndLookedUpCutTheSameWay)
     ASSERT_NE(found, nullptr);
     EXPECT_TRUE(found->AttribExists(kCutName.c_str()));
     EXPECT_TRUE(found->AttribExists(stored.c_str()));
-
-    // Put in by hand, as its fixed string cuts it, and still found as it is written.
-    root.m_children[0]->m_name = kCutName.c_str();
-    EXPECT_EQ(CMapNames(&root, 1).FindElement(kCutName.c_str()), root.m_children[0]);
     EXPECT_EQ(Outline(root), "<r><" + stored + " " + stored + "=\"v\"/></r>");
+}
+
+TEST_F(RoundTrip, ANameThatFitsIsKeptAsItIsAndALongerOneCutOnce)
+{
+    struct Case {
+        std::string name, stored;
+    };
+    const std::string ascii(30, 'x');
+    const Case cases[] = {
+        {"ab\xC3\xC3", "ab\xC3\xC3"}, // fits, so kept, though it is no name
+        {"ab\xE2\x82\xC3", "ab\xE2\x82\xC3"},
+        {"ab\xF0\x9F\x8E\xE2\x82", "ab\xF0\x9F\x8E\xE2\x82"},
+        {ascii + "\xC3", ascii + "\xC3"},  // 31 bytes: fits
+        {ascii + "\xC3\xA9", ascii},       // splits a character: before it
+        {ascii + "\xC3z", ascii + "\xC3"}, // splits none that is well-formed
+        {ascii + "\xC3\xC3\xA9", ascii + "\xC3"},
+        {std::string(29, 'x') + "\xE2\x82\xAC", std::string(29, 'x')}, // the 31st byte inside €
+        {std::string(29, 'x') + "\xE2\x82z", std::string(29, 'x') + "\xE2\x82"},
+        {std::string(28, 'x') + "\xF0\x9F\x8E\xB9", std::string(28, 'x')},
+    };
+    for (const auto& [name, stored] : cases) {
+        const CXMLElement element(name.c_str(), "1");
+        EXPECT_EQ(std::string(element.m_name.c_str()), stored) << name;
+        EXPECT_EQ(std::string(CXMLElement(stored.c_str(), "").m_name.c_str()), stored) << name; // once
+
+        CXMLElement root("r", "");
+        root.push_back(new CXMLElement(element));
+        root.m_children[0]->AddAttrib(name.c_str(), "v");
+        EXPECT_EQ(CMapNames(&root, 1).FindElement(name.c_str()), root.m_children[0]) << name;
+        EXPECT_EQ(CMapNames(&root, 1).FindElement(stored.c_str()), root.m_children[0]) << name;
+        EXPECT_TRUE(root.m_children[0]->AttribExists(stored.c_str())) << name;
+
+        KCXMLConfigFile config(folder.Path("config").c_str());
+        config.SetElementText(name.c_str(), "1");
+        config.SetElementText(name.c_str(), "2");
+        std::string text;
+        EXPECT_EQ(config.GetXML().m_children.size(), 1u) << name;
+        EXPECT_TRUE(config.GetElementText(name.c_str(), text)) << name;
+        EXPECT_EQ(text, "2") << name;
+    }
+    for (const std::string name : {"ab\xC3\xC3", "ab\xE2\x82\xC3", "ab\xF0\x9F\x8E\xE2\x82"}) {
+        ExpectRefusedEverywhere(Named(name, false), name);
+        ExpectRefusedEverywhere(Named(name, true), name);
+    }
+
+    // Put in by hand, a name is what its fixed string holds, every byte of it.
+    CXMLElement root = Parsed("<r><a k='v'/></r>");
+    root.m_children[0]->m_name = kCutName.c_str();
+    const std::string held(root.m_children[0]->m_name.c_str());
+    EXPECT_EQ(held, kCutName.substr(0, 31));
+    EXPECT_EQ(CMapNames(&root, 1).FindElement(held.c_str()), root.m_children[0]);
+    ExpectRefusedEverywhere(root, "a character that its fixed string cut");
+}
+
+TEST_F(RoundTrip, AnAttributeStringThatDoesNotSplitIntoRecordsIsNotWritten)
+{
+    const std::function<void(CXMLElement&)> broken[] = {
+        [](CXMLElement& c) { c.AddAttrib("k", "a\"\rb"); },
+        [](CXMLElement& c) { c.AddAttrib("k", "a\"\rb"), c.AddAttrib("l", "1"); },
+        [](CXMLElement& c) { c.AddAttrib("j", "0"), c.AddAttrib("k", "a\"\rb"); },
+        [](CXMLElement& c) { c.SetAttrib("k", "1"), c.SetAttrib("k", "a\"\r"); },
+        [](CXMLElement& c) { c.m_attribs = "no record"; },
+        [](CXMLElement& c) { c.m_attribs = "k=\"1\"\rl=\"2"; },
+        [](CXMLElement& c) { c.m_attribs = std::string("k\0j=\"1\"\r", 8); },
+    };
+    for (std::size_t at = 0; at < std::size(broken); ++at)
+        ExpectRefusedEverywhere(With(broken[at]), "case " + std::to_string(at));
+
+    // Where the rest is a whole record, the element holds two, and is written as it reads.
+    const CXMLElement two = With([](CXMLElement& c) { c.AddAttrib("k", "a\"\rb=\"c"); });
+    ExpectReadBackEverywhere(two, "c", "two records", [](const CXMLElement& c) {
+        EXPECT_EQ(c.GetAttribString(), "k=\"a\"\rb=\"c\"\r");
+    });
 }
 
 TEST_F(RoundTrip, ARootNamedAfterItsFileIsAName)
