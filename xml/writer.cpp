@@ -5,7 +5,6 @@
 #include "xml/names.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 namespace kvKalvoV9_9::XML {
@@ -105,20 +104,8 @@ private:
     std::string_view Named(const KCFixedStringBase& stored)
     {
         const std::string_view name = StoredName(stored.c_str());
-        m_carried &= IsKnownName(name);
+        m_carried &= IsName(name);
         return name;
-    }
-
-    /// The parser is asked about a name beyond ASCII only once in a tree.
-    bool IsKnownName(std::string_view name)
-    {
-        if (m_namesBeyondAscii.contains(name))
-            return true;
-        if (!IsName(name))
-            return false;
-        if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-            m_namesBeyondAscii.emplace(name);
-        return true;
     }
 
     std::string_view Pad()
@@ -143,7 +130,6 @@ private:
     std::string m_pad;
     CXMLElement::AttribStdStringVec m_attribs;
     std::vector<std::string_view> m_attribNames;
-    std::set<std::string, std::less<>> m_namesBeyondAscii;
 };
 
 } // namespace
