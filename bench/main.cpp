@@ -2,6 +2,7 @@
 #include "bench/console.h"
 #include "bench/measure.h"
 #include "bench/remote_call.h"
+#include "bench/xml_names.h"
 #include "bench/xml_parse.h"
 
 #include <cstdio>
@@ -26,6 +27,7 @@ void Measure()
     bench::MeasureRemoteCall();
     bench::MeasureConsole();
     bench::MeasureXMLParse();
+    bench::MeasureXMLNames();
 }
 
 } // namespace

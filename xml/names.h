@@ -15,8 +15,7 @@ std::string_view StoredName(std::string_view name);
 CXMLElement::Name ElementName(const char* name);
 
 /// Whether the parser takes the text as the name of an element or an attribute. It follows an older
-/// edition of XML 1.0 than the newest, in which fewer characters are letters. Throws std::bad_alloc
-/// when it cannot be asked.
+/// edition of XML 1.0 than the newest, in which fewer characters are letters.
 bool IsName(std::string_view name);
 
 /// A name that a file's base name gives: each character that cannot stand in a name becomes an

@@ -6,7 +6,6 @@
 #include "xml/names.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 namespace kvKalvoV9_9::XML {
@@ -109,20 +108,8 @@ private:
     std::string_view Named(std::string_view stored)
     {
         const std::string_view name = StoredName(stored);
-        m_carried &= IsKnownName(name);
+        m_carried &= IsName(name);
         return name;
-    }
-
-    /// The parser is asked about a name beyond ASCII only once in a tree.
-    bool IsKnownName(std::string_view name)
-    {
-        if (m_namesBeyondAscii.contains(name))
-            return true;
-        if (!IsName(name))
-            return false;
-        if (std::ranges::any_of(name, [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-            m_namesBeyondAscii.emplace(name);
-        return true;
     }
 
     std::string_view Pad()
@@ -146,7 +133,6 @@ private:
     std::vector<OpenElement> m_open;
     std::string m_pad;
     std::vector<std::string_view> m_attribNames;
-    std::set<std::string, std::less<>> m_namesBeyondAscii;
 };
 
 } // namespace
