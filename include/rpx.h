@@ -292,7 +292,8 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * connects to the address in RemotePraxitone.config and lets the rack host find it on the named
  * adapter; calls answer RPX_LINK_DOWN until there is a link.
  *
- *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure
+ *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure,
+ *                            unless it held a live handle, which it keeps
  *   pCallbackTable           is copied
  *   statusTimeoutInSeconds, pDefaultSessionFile, physicalMemoryThreshold, pRedirectionPath
  *                            go to a launched rack host; the file's name may hold no double quote
