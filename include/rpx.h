@@ -116,11 +116,12 @@ enum RPX_UNIT_STATUS {
     RPX_UNIT_UNKNOWN = 3
 };
 
+/* As praxitoneConnectionStatusProc hears of the link. */
 enum RPX_LINK_STATUS {
     RPX_DISCONNECTED = 0,
     RPX_CONNECTED = 1,
-    RPX_CONNECTED_AFTER_CRASH = 2,
-    RPX_CONNECTED_AFTER_NETWORK_FAILURE = 3
+    RPX_CONNECTED_AFTER_CRASH = 2,          /* the rack host has called back after its own crash */
+    RPX_CONNECTED_AFTER_NETWORK_FAILURE = 3 /* a ping has found again the link that one had lost */
 };
 
 /* ---- Records ---------------------------------------------------------------------------------- */
@@ -263,8 +264,12 @@ typedef struct RPX_CALLBACK_TABLE {
     /* The racks have changed. */
     void(RPX_CALL* racksConfigChangedNotifyProc)(void* context, RPX_RACKS_BATCH_INFO* racks);
     /* The link has changed. The first connection is reported only when the rack host confirms it.
-     * Only with this entry set does a lost link also report IO box, server, DAW and audio as off,
-     * and an active mirror as broken. The record is the library's and may change later. [monitor] */
+     * RPX_CONNECTED_AFTER_CRASH comes only from a rack host that calls back after its own restart.
+     * A launched one that the library brings back is reported by crashRecoveryNotifyProc instead,
+     * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if
+     * a ping noticed the crash before the watcher). Only with this entry set does a lost link also
+     * report IO box, server, DAW and audio as off, and an active mirror as broken. The record is
+     * the library's and may change later. [monitor] */
     void(RPX_CALL* praxitoneConnectionStatusProc)(void* context, RPX_CONNECTION_STATUS* status);
     /* The rack host asks for the tempo. */
     void(RPX_CALL* tempoRequestProc)(void* context);
@@ -292,7 +297,8 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * connects to the address in RemotePraxitone.config and lets the rack host find it on the named
  * adapter; calls answer RPX_LINK_DOWN until there is a link.
  *
- *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure
+ *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure,
+ *                            unless it held a live handle, which it keeps
  *   pCallbackTable           is copied
  *   statusTimeoutInSeconds, pDefaultSessionFile, physicalMemoryThreshold, pRedirectionPath
  *                            go to a launched rack host; the file's name may hold no double quote
@@ -311,7 +317,8 @@ RPX_FUNCTION(RPXInitEx, (RPX_HANDLE * ppCoreHandle, const RPX_CALLBACK_TABLE* pC
                          const char* pConsoleType, const char* pConsoleName, const char* pDataPathForKalvo,
                          const char* pNicNameForDiscovery, int flags));
 
-/* RPXInitEx without an adapter, and with RPX_FLAG_LAUNCH as the only flag. */
+/* RPXInitEx without an adapter, and with the flags RPX_FLAG_LAUNCH when launchPraxitone is true,
+ * else none: remote mode, found by multicast, over IPv4. */
 RPX_FUNCTION(RPXInit,
              (RPX_HANDLE * ppCoreHandle, const RPX_CALLBACK_TABLE* pCallbackTable, void* pHostContext,
               int statusTimeoutInSeconds, const char* pDefaultSessionFile, int physicalMemoryThreshold,
@@ -325,12 +332,17 @@ RPX_FUNCTION(RPXShutdown, (RPX_HANDLE core));
 /* Ends the handle. After RPX_OK no callback runs and no thread is left. It waits for running
  * callbacks and, after a completed shutdown, up to 10 s for a launched rack host to end.
  *
- * RPX_RELEASE_REFUSED leaves the handle as it was: a call is in flight, a launched rack host is
- * running (shut it down first), the caller is inside a callback, or a callback has not returned
- * within 5 s (does it wait for a lock that the caller holds?). */
+ * RPX_RELEASE_REFUSED leaves the handle as it was: a call is in flight, a launched rack host has
+ * reported its start and has neither ended nor agreed to end (shut it down first), the caller is
+ * inside a callback, or a callback has not returned within 5 s (does it wait for a lock that the
+ * caller holds?). A launched rack host that has not yet reported its start, the first time or after
+ * a crash, is left running. One that has reported RPX_START_FAILED is to end by itself: the library
+ * watches it no more, calls answer RPX_NOT_INITIALIZED, and release neither waits for it nor ends it. */
 RPX_FUNCTION(RPXRelease, (RPX_HANDLE core));
 
-/* Reads the last reported states without asking the rack host: no completion, never RPX_BUSY.
+/* Reads the last reported states without asking the rack host: no completion, never RPX_BUSY. Yet
+ * like a request it answers RPX_NOT_INITIALIZED, RPX_NOT_READY or RPX_LINK_DOWN first, with the
+ * record untouched. All four are RPX_UNIT_NOT_STARTED until the rack host has reported its start.
  * RPX_TIMEOUT, the record untouched, when the rack host has kept them locked for 2 s. */
 RPX_FUNCTION(RPXGetSystemStatus, (RPX_HANDLE core, RPX_SYSTEM_STATUS* pSystemStatus));
 
@@ -363,9 +375,11 @@ RPX_FUNCTION(RPXGetListOfSessionTemplates,
 
 /* ---- Snapshots, numbered 0 to 999 ------------------------------------------------------------- */
 
-/* [command] First waits for the list: RPX_SNAPSHOT_OUT_OF_RANGE, RPX_SNAPSHOT_NOT_LISTED. */
+/* [command] RPX_SNAPSHOT_OUT_OF_RANGE at once outside 0 to 999; else it first waits for the list,
+ * and RPX_SNAPSHOT_NOT_LISTED for a number beyond it. */
 RPX_FUNCTION(RPXRecallSnapshot, (RPX_HANDLE core, int snapshotNumber));
-/* [command] First waits for the current number, then recalls its neighbour in an RPX_DIRECTION.
+/* [command] First waits for the current number, and going RPX_NEXT for the list, then recalls its
+ * neighbour in an RPX_DIRECTION as RPXRecallSnapshot does; any other value goes forward as well.
  * RPX_SNAPSHOT_OUT_OF_RANGE when there is none, or the failure of what it waited for. */
 RPX_FUNCTION(RPXRecallPrevNextSnapshot, (RPX_HANDLE core, int snapshotRecallDirection));
 /* [command] */
@@ -463,9 +477,11 @@ RPX_FUNCTION(RPXGetMirroringMode, (RPX_HANDLE core, int* pMirroringMode));
 /* [command] Has the rack host save its session for the peer, in a file that must be named. */
 RPX_FUNCTION(RPXPrepareForSessionTransfer,
              (RPX_HANDLE core, const char* pIPAddress, int mirroringPort, const char* pTempFileName));
-/* Waits. Marks the peer as in step and calls sessionRequireSyncNotifyProc(address, false) on this
- * thread, even if the marking fails; in remote mode a marking also reaches completionProc.
- * RPX_WRONG_MIRROR_STATE unless the peer is receiving a session or in step already. */
+/* Waits. A peer that is receiving a session is marked as in step, one in step already is left so;
+ * for either, sessionRequireSyncNotifyProc(address, false) is then called on this thread, even if
+ * the marking fails, and in remote mode a marking also reaches completionProc. For a peer in any
+ * other state, or whose state cannot be fetched, it answers RPX_WRONG_MIRROR_STATE and calls
+ * nothing. */
 RPX_FUNCTION(RPXSessionTransferComplete, (RPX_HANDLE core, const char* pIPAddress));
 /* [command] Starts mirroring to a peer that is in step, else RPX_WRONG_MIRROR_STATE. For one that
  * mirrors already it completes at once, on this thread. */

@@ -13,7 +13,7 @@ std::string Cue(std::string cue)
     try {
         standIn.call(I_Cues::Perform, cue);
     } catch (const rpc::Error&) {
-        const bool leavesNoAnswer = cue == "crash" || cue == "exit";
+        const bool leavesNoAnswer = cue == "crash" || cue == "exit" || cue == "failed";
         if (!leavesNoAnswer)
             throw;
         cue.clear();

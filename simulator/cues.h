@@ -1,7 +1,7 @@
 // Stage directions for PraxitoneVLCI.exe, the stand-in as a process of its own. A cue is one of
 //
 //   started          report the start, with this process's id
-//   failed           report a failed start
+//   failed           report a failed start, and end with exit code 1
 //   greet            report the start, the machine's status and that audio is on
 //   attention        broadcast the needs-attention message once
 //   crash, exit      end at once, with exit code 1 or 0

@@ -66,10 +66,19 @@ int RPX_CALL RPXInitEx(RPX_HANDLE* ppCoreHandle, const RPX_CALLBACK_TABLE* pCall
                        const char* pConsoleType, const char* pConsoleName, const char* pDataPathForKalvo,
                        const char* pNicNameForDiscovery, int flags)
 {
-    if (!ppCoreHandle || !pCallbackTable || !pHostContext || !pDefaultSessionFile || !pRedirectionPath ||
-        !pVendorId || !pConsoleType || !pConsoleName || !pDataPathForKalvo || !pNicNameForDiscovery)
+    if (!ppCoreHandle)
         return RPX_BAD_ARGUMENT;
-    if (LiveCores::Use(*ppCoreHandle))
+    // The old value is only looked up: it may be a handle that was released long ago.
+    const bool holdsLiveCore = static_cast<bool>(LiveCores::Use(*ppCoreHandle));
+    if (!pCallbackTable || !pHostContext || !pDefaultSessionFile || !pRedirectionPath || !pVendorId ||
+        !pConsoleType || !pConsoleName || !pDataPathForKalvo || !pNicNameForDiscovery) {
+        // A stale handle left behind would pass for a good one; a live one is the host's only hold
+        // on its core.
+        if (!holdsLiveCore)
+            *ppCoreHandle = nullptr;
+        return RPX_BAD_ARGUMENT;
+    }
+    if (holdsLiveCore)
         return RPX_ALREADY_INITIALIZED;
 
     const bool launchMode = flags & RPX_FLAG_LAUNCH;

@@ -19,6 +19,13 @@ void ReportStart(RackHost& host)
     host.Send(Notifier::NotifyPraxitoneStarted, GetCurrentProcessId(), 0);
 }
 
+// A rack host that cannot start says so and ends: the console has stopped listening to it.
+void FailToStart(RackHost& host)
+{
+    host.Send(Notifier::NotifyPraxitoneStarted, 0, kStartFailed);
+    TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+}
+
 void Greet(RackHost& host)
 {
     ReportStart(host);
@@ -57,7 +64,7 @@ std::string Perform(RackHost& host, const std::string& cue)
 
     const std::map<std::string, std::function<void()>> actions{
         {"started", [&] { ReportStart(host); }},
-        {"failed", [&] { host.Send(Notifier::NotifyPraxitoneStarted, 0, kStartFailed); }},
+        {"failed", [&] { FailToStart(host); }},
         {"greet", [&] { Greet(host); }},
         {"attention", AskForAttention},
         {"crash", [] { TerminateProcess(GetCurrentProcess(), EXIT_FAILURE); }},

@@ -14,20 +14,29 @@ TEST(InterfaceVersion, IsKnownBeforeAnyStart)
     EXPECT_EQ(rpx.QueryInterfaceVersion(), 23);
 }
 
-TEST_F(Starting, NeedsEveryPointer)
+TEST_F(Starting, NeedsEveryPointerAndLeavesNoStaleHandleBehind)
 {
-    for (int missing = 0; missing < 10; ++missing) {
+    const auto startWithout = [&](int missing) {
         const auto given = [&](int position, auto* pointer) {
             return position == missing ? nullptr : pointer;
         };
-        EXPECT_EQ(rpx.InitEx(given(0, &core), given(1, &settings.callbacks), given(2, &console), 0,
-                             given(3, ""), 0, given(4, ""), given(5, ""), given(6, ""), given(7, ""),
-                             given(8, ""), given(9, ""), 0),
-                  RPX_BAD_ARGUMENT)
-            << missing;
+        return rpx.InitEx(given(0, &core), given(1, &settings.callbacks), given(2, &console), 0, given(3, ""),
+                          0, given(4, ""), given(5, ""), given(6, ""), given(7, ""), given(8, ""),
+                          given(9, ""), 0);
+    };
+    const RPX_HANDLE stale = reinterpret_cast<RPX_HANDLE>(0xbad);
+    for (int missing = 0; missing < 10; ++missing) {
+        core = stale;
+        EXPECT_EQ(startWithout(missing), RPX_BAD_ARGUMENT) << missing;
+        EXPECT_EQ(core, missing == 0 ? stale : nullptr) << missing;
     }
-    EXPECT_EQ(core, nullptr);
     EXPECT_THAT(TakeTrace(), IsEmpty());
+
+    Connect();
+    const RPX_HANDLE live = core;
+    EXPECT_EQ(startWithout(1), RPX_BAD_ARGUMENT);
+    EXPECT_EQ(core, live);
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
 }
 
 TEST_F(Starting, TracesItsArgumentsAndCallbacks)

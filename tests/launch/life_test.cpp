@@ -72,13 +72,14 @@ TEST_F(Life, ACleanExitIsNoCrash)
     EXPECT_EQ(rackHost.Launches(), 1);
 }
 
-TEST_F(Life, AFailedStartIsReportedAsOne)
+TEST_F(Life, AFailedStartIsReportedAsOneAndEndsTheRackHost)
 {
     rackHost.SetOpening("failed");
     ASSERT_EQ(Start(), RPX_OK);
 
     EXPECT_THAT(console.TakeThrough("completion"), ElementsAre("completion 5"));
     EXPECT_EQ(Probe(), RPX_NOT_INITIALIZED);
+    EXPECT_TRUE(Eventually([&] { return !rackHost.IsRunning(); })) << "it ends by itself";
     EXPECT_EQ(Release(), RPX_OK);
 }
 

@@ -37,8 +37,10 @@ struct Process {
     {
         if (cue == "started")
             host.Send(I_KCRPCNotifier::NotifyPraxitoneStarted, id, 0);
-        if (cue == "failed")
+        if (cue == "failed") {
             host.Send(I_KCRPCNotifier::NotifyPraxitoneStarted, 0, -2);
+            End(EXIT_FAILURE);
+        }
         if (cue == "attention")
             platform::BroadcastMessage({platform::RegisterMessage("KCPX_PRAXITONE_NEEDS_ATTENTION"), 1});
         if (cue == "crash" || cue == "exit")
