@@ -13,7 +13,11 @@
  *                    later (possibly before the call returns), once, through completionProc.
  *                    Do not expect a completion after any other result.
  *         [getter]   Waits for the answer, and gives up with RPX_TIMEOUT after 2 s without news.
- *                    Before it returns, completionProc gets the same result on the calling thread.
+ *                    Once the rack host has accepted the request, completionProc gets the same
+ *                    result on the calling thread before the getter returns: after the answer, the
+ *                    rack host's refusal or RPX_TIMEOUT alike. A getter that sent nothing, or whose
+ *                    hand-over failed (RPX_REMOTE_CALL_FAILED or RPX_INTERNAL_ERROR from the call
+ *                    itself), reports no completion.
  *                    The out parameter is written only on RPX_OK. An answer of the rack host's
  *                    that could not be read makes the result RPX_REMOTE_CALL_FAILED, here and
  *                    wherever a command waits for one.
