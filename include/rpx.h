@@ -3,7 +3,8 @@
  * This header is the whole contract of PraxitoneRemote.dll (32-bit Windows). It compiles as C and
  * as C++. Link the import library, or load the DLL and look the functions up by their plain names:
  *
- *     RPXInitEx_t* init = (RPXInitEx_t*)GetProcAddress(module, "RPXInitEx");
+ *     HMODULE module = LoadLibraryA("PraxitoneRemote.dll");
+ *     RPXInitEx_t* init = (RPXInitEx_t*)(void (*)(void))GetProcAddress(module, "RPXInitEx");
  *
  * LIFE    RPXInitEx gives a handle, every other function takes it, RPXRelease ends it. Release
  *         every handle before unloading the DLL, and call nothing here from DllMain.
@@ -21,9 +22,10 @@
  *                    The out parameter is written only on RPX_OK. An answer of the rack host's
  *                    that could not be read makes the result RPX_REMOTE_CALL_FAILED, here and
  *                    wherever a command waits for one.
- *         Either kind can answer RPX_BAD_ARGUMENT, RPX_NOT_INITIALIZED, RPX_NOT_READY,
- *         RPX_LINK_DOWN or RPX_BUSY, and then nothing was sent; or RPX_REMOTE_CALL_FAILED or
- *         RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
+ *         Either kind can answer RPX_NOT_INITIALIZED, RPX_NOT_READY, RPX_LINK_DOWN or RPX_BUSY,
+ *         and then nothing was sent; RPX_BAD_ARGUMENT, and then nothing was sent unless it is the
+ *         rack host's answer to a getter or to what a command waited for; or RPX_REMOTE_CALL_FAILED
+ *         or RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
  *         10 s at most, after any ping that is under way.
  *
  * THREADS Any thread may call, a callback too. One call is in flight at a time: a second one gets

@@ -1,5 +1,5 @@
-// README.md's example, built from the README's own text, run as its reader would run it: beside the
-// DLL, with the configuration file in the folder that it names.
+// README.md's example and rpx.h's look-up, built from their own text and run as their reader would run
+// them: beside the DLL, with the configuration file in the folder that the example names.
 #include "foundation/system/command_line.h"
 #include "include/rpx.h"
 #include "platform/module.h"
@@ -23,6 +23,25 @@ struct Outcome {
     std::vector<std::string> lines;
 };
 
+/// Runs a program that stands beside this one, and takes what it prints line by line.
+Outcome RunBeside(const char* name)
+{
+    auto program = std::filesystem::path(platform::HostExecutableFileName());
+    kvKalvoV9_9::Utils::KCRunCommandLine runner;
+    const auto patience = std::chrono::milliseconds(support::kPatience).count();
+    EXPECT_EQ(runner.RunWithOptions(program.replace_filename(name).string().c_str(), nullptr, patience, true,
+                                    false),
+              kvKalvoV9_9::eNoErr);
+
+    std::string output;
+    runner.GetOutput(output);
+    Outcome outcome{runner.GetReturnValue(), {}};
+    std::istringstream text(output);
+    for (std::string line; std::getline(text, line);)
+        outcome.lines.push_back(line.substr(0, line.find('\r')));
+    return outcome;
+}
+
 class ReadmeExample : public Test {
 protected:
     ~ReadmeExample() override { std::filesystem::remove_all(kShowFolder); }
@@ -33,24 +52,6 @@ protected:
         std::ofstream(kShowFolder / "RemotePraxitone.config")
             << "<Connection><LCPxIP>127.0.0.1</LCPxIP><LCPXTCPPort>" << port << "</LCPXTCPPort></Connection>";
     }
-
-    static Outcome Run()
-    {
-        auto program = std::filesystem::path(platform::HostExecutableFileName());
-        kvKalvoV9_9::Utils::KCRunCommandLine runner;
-        const auto patience = std::chrono::milliseconds(support::kPatience).count();
-        EXPECT_EQ(runner.RunWithOptions(program.replace_filename("readme_example.exe").string().c_str(),
-                                        nullptr, patience, true, false),
-                  kvKalvoV9_9::eNoErr);
-
-        std::string output;
-        runner.GetOutput(output);
-        Outcome outcome{runner.GetReturnValue(), {}};
-        std::istringstream text(output);
-        for (std::string line; std::getline(text, line);)
-            outcome.lines.push_back(line.substr(0, line.find('\r')));
-        return outcome;
-    }
 };
 
 TEST_F(ReadmeExample, ShowsTheRackNameAndTheCompletionsOfTheStandIn)
@@ -58,7 +59,7 @@ TEST_F(ReadmeExample, ShowsTheRackNameAndTheCompletionsOfTheStandIn)
     simulator::RackHost host;
     WriteConfig(host.Port());
 
-    const Outcome outcome = Run();
+    const Outcome outcome = RunBeside("readme_example.exe");
     EXPECT_EQ(outcome.exitCode, RPX_OK);
     EXPECT_THAT(outcome.lines, ElementsAre("done: 0", "rack 1 is Vocals", "done: 0"));
     EXPECT_THAT(host.TakeCalls(), IsSupersetOf({"GetRackName 1", "RecallSnapshot 2"}));
@@ -68,9 +69,15 @@ TEST_F(ReadmeExample, GivesUpWithLinkDownWhenNoRackHostAnswers)
 {
     WriteConfig(simulator::RackHost().Port());
 
-    const Outcome outcome = Run();
+    const Outcome outcome = RunBeside("readme_example.exe");
     EXPECT_EQ(outcome.exitCode, RPX_LINK_DOWN);
     EXPECT_THAT(outcome.lines, IsEmpty());
+}
+
+TEST(HeaderExample, LooksAFunctionUpByItsPlainNameInCAndInCpp)
+{
+    for (const char* program : {"header_example_c.exe", "header_example_cpp.exe"})
+        EXPECT_EQ(RunBeside(program).exitCode, 0) << program;
 }
 
 } // namespace
