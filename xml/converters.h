@@ -23,7 +23,11 @@ KV_TEMPLATE_API void ReadFromXML_Float(const CXMLElement* element, T& value);
 /// True for every text but "false" and "no".
 KV_API void ReadFromXML_Bool(const CXMLElement* element, bool& value);
 
-/// Written between apostrophes, read with or without. A short code is filled with zero bytes.
+/// Written between apostrophes, as 'abcd', and read with or without. Each byte stands as the character
+/// of its number: 0xE9 is written as U+00E9, é, and read back as 0xE9. The text ends with the last byte
+/// that is not zero, and a short one is filled with zero bytes. A code with a zero byte before another
+/// one, or with a control other than tab, line feed and carriage return, cannot be carried, and the
+/// writer refuses its tree (see WriteXMLToStream).
 KV_API void ReadFromXML_KCFourCC(const CXMLElement* element, KCFourCC& value);
 KV_API CXMLElement* WriteToXML_KCFourCC(KCFourCC value, CXMLElement* element);
 

@@ -32,18 +32,12 @@ void ReadFromXML_Bool(const CXMLElement* element, bool& value)
 
 void ReadFromXML_KCFourCC(const CXMLElement* element, KCFourCC& value)
 {
-    std::string_view text = element->m_text;
-    if (text.starts_with('\'')) {
-        text.remove_prefix(1);
-        if (text.ends_with('\''))
-            text.remove_suffix(1);
-    }
-    value = KCFourCC::FromText(text);
+    value = FourCCFromText(element->m_text);
 }
 
 CXMLElement* WriteToXML_KCFourCC(KCFourCC value, CXMLElement* element)
 {
-    element->m_text = '\'' + std::string(value.GetText().c_str()) + '\'';
+    element->m_text = FourCCText(value, Apostrophes::Always);
     return element;
 }
 
