@@ -23,12 +23,20 @@ KV_TEMPLATE_API void ReadFromXML_Float(const CXMLElement* element, T& value);
 /// True for every text but "false" and "no".
 KV_API void ReadFromXML_Bool(const CXMLElement* element, bool& value);
 
-/// Written between apostrophes, read with or without. A short code is filled with zero bytes.
+/// Written between apostrophes, as 'abcd', and read with or without. Each byte stands as the character
+/// of its number: 0xE9 is written as U+00E9, é, and read back as 0xE9. The text ends with the last byte
+/// that is not zero, and a short one is filled with zero bytes. A code with a zero byte before another
+/// one, or with a control other than tab, line feed and carriage return, cannot be carried, and the
+/// writer refuses its tree (see WriteXMLToStream).
 KV_API void ReadFromXML_KCFourCC(const CXMLElement* element, KCFourCC& value);
 KV_API CXMLElement* WriteToXML_KCFourCC(KCFourCC value, CXMLElement* element);
 
-/// A text that makes no valid path leaves the value as it was.
+/// A path's text is in the code page of the file names, the ANSI one, and the tree's is UTF-8: the
+/// two are converted here, and ASCII keeps its bytes. A text that is not UTF-8, or holds a NUL or a
+/// character that the code page lacks (none is replaced by one that looks like it, which could name
+/// another file), leaves the value as it was, as one that makes no valid path does.
 KV_API void ReadFromXML_KTPathRef(const CXMLElement* element, FM::KCStPath& value);
+/// Where the code page is UTF-8, the path's text is written as it is.
 KV_API CXMLElement* WriteToXML_KTPathRef(const FM::KCStPath& value, CXMLElement* element);
 
 // Lists, as the text: written ten to a line, and read by appending. Blanks, commas, tabs, line feeds

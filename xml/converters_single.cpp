@@ -1,5 +1,6 @@
 #include "xml/converters.h"
 
+#include "foundation/fm/utf8_text.h"
 #include "xml/value_text.h"
 
 namespace kvKalvoV9_9::XML {
@@ -31,30 +32,32 @@ void ReadFromXML_Bool(const CXMLElement* element, bool& value)
 
 void ReadFromXML_KCFourCC(const CXMLElement* element, KCFourCC& value)
 {
-    std::string_view text = element->m_text;
-    if (text.starts_with('\'')) {
-        text.remove_prefix(1);
-        if (text.ends_with('\''))
-            text.remove_suffix(1);
-    }
-    value = KCFourCC::FromText(text);
+    value = FourCCFromText(element->m_text);
 }
 
 CXMLElement* WriteToXML_KCFourCC(KCFourCC value, CXMLElement* element)
 {
-    element->m_text = '\'' + std::string(value.GetText().c_str()) + '\'';
+    element->m_text = FourCCText(value, Apostrophes::Always);
     return element;
 }
 
+// Here the ANSI texts of the file manager meet the UTF-8 ones of the tree.
+
 void ReadFromXML_KTPathRef(const CXMLElement* element, FM::KCStPath& value)
 {
-    if (const FM::KCStPath path(element->m_text.c_str()); path.IsValid())
-        value = path;
+    // A path would end at a NUL, and name another file.
+    if (element->m_text.find('\0') != std::string::npos)
+        return;
+    if (const auto text = FM::Utf8ToPathText(element->m_text))
+        if (const FM::KCStPath path(text->c_str()); path.IsValid())
+            value = path;
 }
 
 CXMLElement* WriteToXML_KTPathRef(const FM::KCStPath& value, CXMLElement* element)
 {
-    element->m_text = value.GetPathString().c_str();
+    // A text that cannot be converted is kept as it is, and so refused by the writer if it is not UTF-8.
+    const FM::KCPathString text = value.GetPathString();
+    element->m_text = FM::PathTextToUtf8(text.c_str()).value_or(text.c_str());
     return element;
 }
 

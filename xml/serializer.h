@@ -48,6 +48,9 @@ public:
 
     virtual KCXMLSerializer& element_content(KCXMLable& object) = 0;
     virtual KCXMLSerializer& element_content(KC16BytesID& id) = 0;
+    /// As ReadFromXML_KCFourCC and WriteToXML_KCFourCC, but written without apostrophes where the text
+    /// reads back so: not for an empty code, nor for one that begins with an apostrophe or begins or
+    /// ends with white space.
     virtual KCXMLSerializer& element_content(KCFourCC& code) = 0;
     virtual KCXMLSerializer& element_content(std::string& value) = 0;
     virtual KCXMLSerializer& element_content(KCFixedStringBase& value) = 0;

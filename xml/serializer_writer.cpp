@@ -86,7 +86,7 @@ KCXMLSerializer& KCXMLSerializerWriter::element_content(KC16BytesID& id)
 
 KCXMLSerializer& KCXMLSerializerWriter::element_content(KCFourCC& code)
 {
-    return SetText(code.GetText().c_str());
+    return SetText(FourCCText(code, Apostrophes::WhereNeeded));
 }
 
 KCXMLSerializer& KCXMLSerializerWriter::element_content(std::string& value)

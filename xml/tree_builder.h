@@ -16,7 +16,8 @@ class CXMLTreeBuilderImpl;
 /// the tree keeps what came before the error. One that merely stops early gives 0: it shows in the
 /// root's status. A lack of memory gives eGenericErr.
 ///
-/// An element's text loses the white space at its ends, and the apostrophes around four characters.
+/// An element's text loses the white space at its ends, and then the apostrophes around four bytes that
+/// do not begin with one: 'abcd' gives abcd, as the converters read it either way, but ''abc' stays.
 /// Comments, processing instructions and the document's own entities are dropped. An encoding that
 /// the parser does not know is read as ISO-8859-1.
 class KV_API CXMLTreeBuilder {

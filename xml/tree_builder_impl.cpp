@@ -57,8 +57,10 @@ void TrimElementText(std::string& text)
 {
     constexpr std::size_t quotedFourCC = 6;
 
+    // A four-character code in apostrophes is left bare, unless the code begins with an apostrophe
+    // itself: the readers would take what was left as in apostrophes still.
     std::string_view kept = Trimmed(text);
-    if (kept.size() == quotedFourCC && kept.front() == '\'' && kept.back() == '\'')
+    if (kept.size() == quotedFourCC && kept.front() == '\'' && kept.back() == '\'' && kept[1] != '\'')
         kept = kept.substr(1, quotedFourCC - 2);
     if (kept.size() != text.size())
         text = kept;

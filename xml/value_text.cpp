@@ -1,6 +1,7 @@
 #include "xml/value_text.h"
 
 #include "foundation/numbers.h"
+#include "xml/white_space.h"
 
 #include <charconv>
 #include <limits>
@@ -20,6 +21,40 @@ bool ParseWhole(std::string_view text, T& value)
         return false;
     value = number;
     return true;
+}
+
+// In UTF-8 each of U+0080 to U+00FF is two bytes: 0xC2 or 0xC3, which carries the top two bits, and a
+// continuation byte, which carries the other six.
+constexpr unsigned char kAsciiEnd = 0x80;
+constexpr unsigned char kLeadMark = 0xC0;
+constexpr unsigned char kContinuationMark = 0x80;
+constexpr unsigned char kLowSix = 0x3F;
+
+void AppendCharacterOf(unsigned char byte, std::string& text)
+{
+    if (byte < kAsciiEnd)
+        return text.push_back(static_cast<char>(byte));
+    text.push_back(static_cast<char>(kLeadMark | byte >> 6));
+    text.push_back(static_cast<char>(kContinuationMark | (byte & kLowSix)));
+}
+
+/// Takes the character at the start of a text that is not empty.
+unsigned char TakeByte(std::string_view& text)
+{
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const auto next = static_cast<unsigned char>(text.size() > 1 ? text[1] : 0);
+    if ((lead == 0xC2 || lead == 0xC3) && (next & ~kLowSix) == kContinuationMark) {
+        text.remove_prefix(2);
+        return static_cast<unsigned char>((lead & ~kLeadMark) << 6 | (next & kLowSix));
+    }
+    text.remove_prefix(1);
+    return lead;
+}
+
+bool ReadsBackBare(std::string_view characters)
+{
+    return !characters.empty() && characters.front() != '\'' && !IsWhiteSpace(characters.front()) &&
+           !IsWhiteSpace(characters.back());
 }
 
 } // namespace
@@ -58,5 +93,32 @@ template void Extract(const std::string&, int&);
 template void Extract(const std::string&, unsigned int&);
 template void Extract(const std::string&, float&);
 template void Extract(const std::string&, double&);
+
+std::string FourCCText(KCFourCC code, Apostrophes apostrophes)
+{
+    const KCFixedString<4> bytes = code.GetText();
+    std::string_view kept(bytes.c_str(), bytes.length());
+    kept = kept.substr(0, kept.find_last_not_of('\0') + 1);
+
+    std::string characters;
+    for (const unsigned char byte : kept)
+        AppendCharacterOf(byte, characters);
+    if (apostrophes == Apostrophes::WhereNeeded && ReadsBackBare(characters))
+        return characters;
+    return '\'' + characters + '\'';
+}
+
+KCFourCC FourCCFromText(std::string_view text)
+{
+    if (text.starts_with('\'')) {
+        text.remove_prefix(1);
+        if (text.ends_with('\''))
+            text.remove_suffix(1);
+    }
+    std::uint32_t value = 0;
+    for (int shift = 24; shift >= 0 && !text.empty(); shift -= 8)
+        value |= std::uint32_t{TakeByte(text)} << shift;
+    return value;
+}
 
 } // namespace kvKalvoV9_9::XML

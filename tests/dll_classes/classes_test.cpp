@@ -14,6 +14,7 @@
 
 #include <expat.h>
 #include <gmock/gmock.h>
+#include <windows.h>
 
 #include <filesystem>
 #include <functional>
@@ -205,6 +206,55 @@ TEST_F(Classes, TheProgramsOwnObjectSerializesItself)
     EXPECT_EQ(ReadKCXMLableFromFile(path, read), eNoErr);
     EXPECT_EQ(read.channels, 2);
     EXPECT_EQ(read.name, written.name);
+}
+
+struct Take : KCXMLable {
+    void SerializeXML(KCXMLSerializer& s) override
+    {
+        s.element_name("Plugin", 0).element_content(plugin).element_end();
+        s.element_name("Bus", 0).element_content(bus).element_end();
+    }
+
+    KCFourCC plugin, bus;
+};
+
+TEST_F(Classes, AShowKeepsPathsOfAWesternFolderAndCodesOfAnyByte)
+{
+    ASSERT_EQ(GetACP(), 1252u);
+    const FM::KCStPath wav(folder, "Shows\\M\xFCller\\Gr\xFC\xDF"
+                                   "e take 1.wav");
+    KCXMLFile written(path), read(path);
+    written.GetXML().push_back(WriteToXML_KTPathRef(wav, new CXMLElement("Take", "")));
+    written.GetXML().push_back(WriteToXML_KCFourCC(0x61E96263, new CXMLElement("Plugin", "")));
+    ASSERT_EQ(written.Write(), eNoErr);
+    std::string stored;
+    FM::KCStFileRead(path).ReadToStdString(stored);
+    EXPECT_THAT(stored, testing::HasSubstr("\\M\xC3\xBCller\\Gr\xC3\xBC\xC3\x9F"
+                                           "e take 1.wav</Take>"));
+
+    ASSERT_EQ(read.Read(), eNoErr);
+    const CMapNames names(&read.GetXML());
+    FM::KCStPath readWav;
+    KCFourCC plugin;
+    ReadFromXML_KTPathRef(names.FindElement("Take"), readWav);
+    ReadFromXML_KCFourCC(names.FindElement("Plugin"), plugin);
+    EXPECT_EQ(readWav.GetPathString(), wav.GetPathString());
+    EXPECT_EQ(plugin, KCFourCC(0x61E96263));
+
+    // Windows-1252 has neither Ł nor ź: the path is not made the one of Lodz.
+    const std::string lodz = folder.GetPathString().c_str() + std::string("\\\xC5\x81\xC3\xB3"
+                                                                          "d\xC5\xBA");
+    const CXMLElement lodzTake("Take", lodz.c_str());
+    ReadFromXML_KTPathRef(&lodzTake, readWav);
+    EXPECT_EQ(readWav.GetPathString(), wav.GetPathString());
+
+    Take take, readTake;
+    take.plugin = 0x27E9E927;
+    take.bus = 0xC9E9FF20;
+    ASSERT_EQ(WriteKCXMLableToFile(path, take, "Take"), eNoErr);
+    ASSERT_EQ(ReadKCXMLableFromFile(path, readTake), eNoErr);
+    EXPECT_EQ(readTake.plugin, take.plugin);
+    EXPECT_EQ(readTake.bus, take.bus);
 }
 
 TEST_F(Classes, AThreadRunsTheProgramsFunction)

@@ -11,6 +11,7 @@ namespace kvKalvoV9_9::XML {
 namespace {
 
 using namespace testing;
+using namespace std::string_view_literals;
 
 template <class V>
 using Reader = void (*)(const CXMLElement*, V&);
@@ -46,13 +47,57 @@ TEST(Converters, SingleValuesAreReadLeniently)
 
 TEST(Converters, FourCharacterCodesOfAnyLengthReadBack)
 {
-    for (const char* text : {"abcd", "abc", "ab  ", "a", "", "a\xC3\xA9z"}) {
+    for (const char* text : {"abcd", "abc", "ab  ", "a", ""}) {
         CXMLElement element("e", "");
         KCFourCC direct;
         ReadFromXML_KCFourCC(WriteToXML_KCFourCC(KCFourCC::FromText(text), &element), direct);
         EXPECT_EQ(element.m_text, "'" + std::string(text) + "'");
         EXPECT_EQ(direct, KCFourCC::FromText(text)) << text;
         EXPECT_EQ(Read(ReadFromXML_KCFourCC, Written(element)), direct) << text;
+    }
+}
+
+TEST(Converters, EveryByteOfAFourCharacterCodeReadsBack)
+{
+    // A byte from 0x80 on as the character of its number, and the code's own apostrophes kept.
+    const std::pair<std::uint32_t, std::string_view> cases[] = {
+        {0x61E96263, "'a\xC3\xA9"
+                     "bc'"},
+        {0x61C3A97A, "'a\xC3\x83\xC2\xA9z'"},
+        {0x80FF9FA0, "'\xC2\x80\xC3\xBF\xC2\x9F\xC2\xA0'"},
+        {0xE9E90000, "'\xC3\xA9\xC3\xA9'"},
+        {0x27616263, "''abc'"},
+        {0x27E97800, "''\xC3\xA9x'"},
+        {0x27E9E927, "''\xC3\xA9\xC3\xA9''"},
+        {0x27270000, "''''"},
+        {0x74787420, "'txt '"},
+        {0x41004244, "'A\0BD'"sv},
+    };
+    for (const auto& [value, text] : cases) {
+        CXMLElement element("e", "");
+        KCFourCC direct;
+        ReadFromXML_KCFourCC(WriteToXML_KCFourCC(value, &element), direct);
+        EXPECT_EQ(element.m_text, text);
+        EXPECT_EQ(direct, KCFourCC(value)) << text;
+        if (text.find('\0') == text.npos) {
+            EXPECT_EQ(Read(ReadFromXML_KCFourCC, Written(element)), direct) << text;
+        }
+    }
+}
+
+TEST(Converters, AFourCharacterCodeIsReadAsBeforeWhereItCanBe)
+{
+    // As a program may have made it: a character beyond U+00FF counts by its bytes.
+    const std::pair<std::string_view, std::uint32_t> cases[] = {
+        {"abcd", 0x61626364},         {"'abcd", 0x61626364},        {"'abcdef'", 0x61626364},
+        {"\xC3\xA9", 0xE9000000},     {"\xE2\x82\xAC", 0xE282AC00}, {"\xE9\xC3", 0xE9C30000},
+        {"\xC3\xC3\xA9", 0xC3E90000},
+    };
+    for (const auto& [text, value] : cases) {
+        const CXMLElement element("e", std::string(text).c_str());
+        KCFourCC code;
+        ReadFromXML_KCFourCC(&element, code);
+        EXPECT_EQ(code, KCFourCC(value)) << text;
     }
 }
 

@@ -203,5 +203,57 @@ TEST_F(Files, APathReadsBackButARelativeOneIsRefused)
     EXPECT_TRUE(path == Path("a & b"));
 }
 
+// Beyond ASCII a path's text is in the code page of the file names, which is Windows-1252 both on the
+// machine that the DLL is tested on and in the double of the checking builds.
+
+TEST_F(Files, APathBeyondAsciiIsStoredInUtf8AndReadBackInTheCodePage)
+{
+    const FM::KCStPath base = folder.Path().c_str();
+    const std::pair<const char*, std::string> names[] = {
+        {"Shows/M\xFCller/Gr\xFC\xDF"
+         "e take 1.wav",
+         "Shows/M\xC3\xBCller/Gr\xC3\xBC\xC3\x9F"
+         "e take 1.wav"},
+        {"\x80 \x8A \xFF.wav", "\xE2\x82\xAC \xC5\xA0 \xC3\xBF.wav"},
+    };
+    for (const auto& [name, utf8] : names) {
+        const FM::KCStPath path(base, name);
+        const std::string text = path.GetPathString().c_str();
+        // The folder's text is ASCII, and what follows it has the system's separators.
+        std::string expected = text.substr(0, base.GetPathString().length() + 1) + utf8;
+        std::ranges::replace(expected, '/', text[base.GetPathString().length()]);
+        CXMLElement element("Take", "");
+        EXPECT_EQ(WriteToXML_KTPathRef(path, &element)->m_text, expected);
+
+        KCXMLFile file(Path("show.xml"));
+        file.GetXML().push_back(new CXMLElement(element));
+        ASSERT_EQ(file.Write(), eNoErr) << name;
+        ASSERT_EQ(file.Read(), eNoErr) << name;
+        FM::KCStPath read;
+        ReadFromXML_KTPathRef(file.GetXML().m_children.at(0), read);
+        EXPECT_EQ(read.GetPathString(), text);
+    }
+}
+
+TEST_F(Files, APathIsReadOnlyFromUtf8ThatTheCodePageHolds)
+{
+    const std::string base = folder.Path();
+    const std::string texts[] = {
+        base + "/M\xFCller", // the code page's own bytes
+        base + "/\xC5\x81\xC3\xB3"
+               "d\xC5\xBA", // Łódź, whose Ł and ź a best fit would make L and z
+        base + "/a" + '\0' + "b",
+        base + "/\xC3",
+    };
+    const FM::KCStPath kept = Path("kept");
+    for (const std::string& text : texts) {
+        CXMLElement element("e", "");
+        element.m_text = text;
+        FM::KCStPath path = kept;
+        ReadFromXML_KTPathRef(&element, path);
+        EXPECT_EQ(path.GetPathString(), kept.GetPathString()) << text;
+    }
+}
+
 } // namespace
 } // namespace kvKalvoV9_9::XML

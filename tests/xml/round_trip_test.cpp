@@ -3,8 +3,11 @@
 #include "tests/support/temp_folder.h"
 #include "tests/xml/documents.h"
 #include "xml/config_file.h"
+#include "xml/converters.h"
 #include "xml/map_names.h"
 #include "xml/names.h"
+#include "xml/serializer_reader.h"
+#include "xml/serializer_writer.h"
 #include "xml/xmlable.h"
 
 #include <functional>
@@ -176,6 +179,50 @@ TEST_F(RoundTrip, WhatCanBeCarriedReadsBackExactlyFromEveryWriter)
                                      [&](const CXMLElement& c) { EXPECT_EQ(ValueAt(place, c), read); });
         }
     }
+}
+
+TEST_F(RoundTrip, CodesAndPathsBeyondAsciiReadBackFromEveryWriter)
+{
+    const KCFourCC codes[] = {0x27E9E927, 0x27E97800, 0xC3E9FF20, 0x27616227, 0};
+    // In the code page of the file names, which is Windows-1252 here (see files_test.cpp).
+    const FM::KCStPath path(FM::KCStPath(folder.Path().c_str()), "M\xFCller/Gr\xFC\xDF"
+                                                                 "e take 1.wav");
+
+    CXMLElement tree("r", "");
+    KCXMLSerializerWriter writer(&tree);
+    for (KCFourCC code : codes) {
+        tree.push_back(WriteToXML_KCFourCC(code, new CXMLElement("converted", "")));
+        writer.element_name("serialized", 0).element_content(code).element_end();
+    }
+    tree.push_back(WriteToXML_KTPathRef(path, new CXMLElement("path", "")));
+
+    ExpectReadBackEverywhere(tree, "r", "codes and a path", [&](const CXMLElement& found) {
+        CXMLElement r(found);
+        KCXMLSerializerReader reader(&r);
+        const CMapNames names(&r, 1);
+        for (unsigned int i = 0; i < std::size(codes); ++i) {
+            KCFourCC converted = 0x3F3F3F3F, serialized = 0x3F3F3F3F;
+            ReadFromXML_KCFourCC(names.FindNthElement("converted", i), converted);
+            reader.element_name("serialized", i).element_content(serialized);
+            EXPECT_EQ(converted, codes[i]) << i;
+            EXPECT_EQ(serialized, codes[i]) << i;
+        }
+        FM::KCStPath read;
+        ReadFromXML_KTPathRef(names.FindElement("path"), read);
+        EXPECT_EQ(read.GetPathString(), path.GetPathString());
+    });
+}
+
+TEST_F(RoundTrip, ACodeWithAZeroByteBeforeAnotherIsWrittenNowhere)
+{
+    KCFourCC code(0x41004244);
+    CXMLElement converted("r", "");
+    WriteToXML_KCFourCC(code, &converted);
+    ExpectRefusedEverywhere(converted, "converted");
+
+    CXMLElement serialized("r", "");
+    KCXMLSerializerWriter(&serialized).element_name("c", 0).element_content(code);
+    ExpectRefusedEverywhere(serialized, "serialized");
 }
 
 TEST_F(RoundTrip, WhiteSpaceInsideReadsBackExactly)

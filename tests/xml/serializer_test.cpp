@@ -49,8 +49,35 @@ TEST(Serializer, EveryKindOfValueReadsBackAndSurvivesAMissingElement)
     ExpectStoredAs(std::string("a <&> b"), "a <&> b");
     ExpectStoredAs(KCFixedString<15>("fixed"), "fixed");
     ExpectStoredAs(KC16BytesID("0123456789abcdef"), "MDEyMzQ1Njc4OWFiY2RlZg==");
-    ExpectStoredAs(KCFourCC(0x61C3A962), "a\xC3\xA9\x62");
+    ExpectStoredAs(KCFourCC(0x61C3A962), "a\xC3\x83\xC2\xA9\x62");
     ExpectStoredAs(KCFourCC(0x61620000), "ab");
+}
+
+TEST(Serializer, AFourCharacterCodeIsBareWhereItReadsBackSo)
+{
+    const std::pair<std::uint32_t, std::string_view> cases[] = {
+        {0x61E96263, "a\xC3\xA9"
+                     "bc"},
+        {0xE9E90000, "\xC3\xA9\xC3\xA9"},
+        {0x80FF9FA0, "\xC2\x80\xC3\xBF\xC2\x9F\xC2\xA0"},
+        // Bare, these would lose an apostrophe, or white space, or be left out.
+        {0x27E9E927, "''\xC3\xA9\xC3\xA9''"},
+        {0x27616263, "''abc'"},
+        {0x74787420, "'txt '"},
+        {0x09616263, "'\tabc'"},
+        {0, "''"},
+    };
+    for (const auto& [value, text] : cases) {
+        ExpectStoredAs(KCFourCC(value), text);
+
+        Holder<KCFourCC> written, read;
+        written.value = value;
+        read.value = 0x3F3F3F3F;
+        CXMLElement root("r", "");
+        CXMLElement parsed = Parsed(Written(*written.WriteToXML(&root)));
+        read.ReadFromXML(&parsed);
+        EXPECT_EQ(read.value, written.value) << text;
+    }
 }
 
 TEST(Serializer, ALargeNumberKeepsItsMagnitude)

@@ -25,6 +25,8 @@ TEST_F(TreeBuilder, JoinsAndTrimsCharacterData)
         {"<a> one <b>x</b> two\r\n</a>", "one  two"},
         {"<a> 'abcd' </a>", "abcd"},
         {"<a>'abc'</a>", "'abc'"},
+        {"<a>''abc'</a>", "''abc'"},
+        {"<a>'abc''</a>", "abc'"},
         {"<a><![CDATA[ <x> ]]></a>", "<x>"},
         {"<a>&lt;&#233;<!-- c --><?pi x?>&amp;</a>", "<\xC3\xA9&"},
         {"<!DOCTYPE a [<!ENTITY e 'own'>]><a>x&e;y</a>", "xy"},
