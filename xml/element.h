@@ -88,7 +88,8 @@ public:
     KV_INLINE_API const std::string& GetAttribString() const { return m_attribs; }
     KV_INLINE_API void GetAttribString(std::string& out) const { out = m_attribs; }
 
-    /// Replaces `out`.
+    /// Replaces `out`. A name or value that fills its fixed string leaves out the first bytes of a
+    /// character that its capacity cut short at its end; any other is taken as it is.
     static KTErr AttribVecToString(const AttribVec& attribs, std::string& out);
     /// These append, and stop with eXMLAttribMissing at a record that has no end. Names, and values
     /// that do not fit, are cut between characters.

@@ -138,7 +138,7 @@ KTErr CXMLElement::AttribVecToString(const AttribVec& attribs, std::string& out)
 {
     out.clear();
     for (const auto& [name, value] : attribs)
-        AttribRecord{name.c_str(), value.c_str()}.AppendTo(out);
+        AttribRecord{WithoutCapacityCut(name), WithoutCapacityCut(value)}.AppendTo(out);
     return eNoErr;
 }
 

@@ -431,6 +431,16 @@ TEST_F(RoundTrip, OnlyAFixedStringThatIsFullLeavesOutWhatItsCapacityCut)
     ExpectRefusedEverywhere(With([&](CXMLElement& c) { c.AddAttrib("k", cut.c_str()); }),
                             "255 bytes as a value");
     ExpectRefusedEverywhere(With([&](CXMLElement& c) { c.m_text = cut; }), "255 bytes as a text");
+
+    // Pairs of fixed strings are joined into records alike.
+    const CXMLElement::AttribVec pairs = {{kCutName.c_str(), kLongText.c_str()}, {"k", "Caf\xE9"}};
+    std::string records;
+    CXMLElement::AttribVecToString(pairs, records);
+    const std::string fitted = Repeated("\xC3\xA9", 15) + "=\"" + Repeated("\xC3\xA9", 127) + "\"\r";
+    EXPECT_EQ(records, fitted + "k=\"Caf\xE9\"\r");
+    CXMLElement::AttribVecToString({pairs[0]}, records);
+    ExpectReadBackEverywhere(With([&](CXMLElement& c) { c.m_attribs = records; }), "c", "joined pairs",
+                             [&](const CXMLElement& c) { EXPECT_EQ(c.GetAttribString(), fitted); });
 }
 
 TEST_F(RoundTrip, ANameIsStoredWrittenAndLookedUpCutTheSameWay)
