@@ -76,6 +76,15 @@ std::size_t CarriedCharacterLength(std::string_view text)
     return sequence.length;
 }
 
+char32_t CodePoint(std::string_view character)
+{
+    constexpr unsigned char kPayloadOfLead[] = {0x7F, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t codePoint = At(character, 0) & kPayloadOfLead[character.size()];
+    for (std::size_t at = 1; at < character.size(); ++at)
+        codePoint = codePoint << 6 | (At(character, at) & 0x3F);
+    return codePoint;
+}
+
 std::string_view WithoutCutCharacterBeyondAscii(std::string_view text)
 {
     constexpr std::size_t kLongestCut = 3;

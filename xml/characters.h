@@ -13,6 +13,9 @@ namespace kvKalvoV9_9::XML {
 /// return, a surrogate, U+FFFE or U+FFFF. The measure is the parser's, which follows XML 1.0.
 std::size_t CarriedCharacterLength(std::string_view text);
 
+/// The code point of a character whose length CarriedCharacterLength measured.
+char32_t CodePoint(std::string_view character);
+
 std::string_view WithoutCutCharacterBeyondAscii(std::string_view text);
 
 /// The text without the first bytes of a character cut short at its very end, if it ends so. Only for

@@ -21,19 +21,7 @@ constexpr bool IsAsciiName(unsigned char byte, InName where)
 /// The character at the start of the text, or its first byte when that begins none.
 std::string_view FirstCharacter(std::string_view text)
 {
-    const std::size_t length =
-        static_cast<unsigned char>(text.front()) < 0x80 ? 1 : CarriedCharacterLength(text);
-    return text.substr(0, std::max<std::size_t>(length, 1));
-}
-
-/// The code point of a character that XML carries, of two bytes or more.
-char32_t CodePointBeyondAscii(std::string_view character)
-{
-    constexpr unsigned char kPayloadOfLead[] = {0, 0, 0x1F, 0x0F, 0x07};
-    char32_t codePoint = static_cast<unsigned char>(character.front()) & kPayloadOfLead[character.size()];
-    for (const char continuation : character.substr(1))
-        codePoint = codePoint << 6 | (static_cast<unsigned char>(continuation) & 0x3F);
-    return codePoint;
+    return text.substr(0, std::max<std::size_t>(CarriedCharacterLength(text), 1));
 }
 
 /// `character` is what FirstCharacter gives: one character, or a byte that begins none.
@@ -42,7 +30,7 @@ bool IsNameCharacter(std::string_view character, InName where)
     const auto lead = static_cast<unsigned char>(character.front());
     if (lead < 0x80)
         return IsAsciiName(lead, where);
-    return character.size() > 1 && IsNameCharacterBeyondAscii(CodePointBeyondAscii(character), where);
+    return character.size() > 1 && IsNameCharacterBeyondAscii(CodePoint(character), where);
 }
 
 } // namespace

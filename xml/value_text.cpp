@@ -1,6 +1,7 @@
 #include "xml/value_text.h"
 
 #include "foundation/numbers.h"
+#include "xml/characters.h"
 #include "xml/white_space.h"
 
 #include <charconv>
@@ -41,14 +42,16 @@ void AppendCharacterOf(unsigned char byte, std::string& text)
 /// Takes the character at the start of a text that is not empty.
 unsigned char TakeByte(std::string_view& text)
 {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const auto next = static_cast<unsigned char>(text.size() > 1 ? text[1] : 0);
-    if ((lead == 0xC2 || lead == 0xC3) && (next & ~kLowSix) == kContinuationMark) {
-        text.remove_prefix(2);
-        return static_cast<unsigned char>((lead & ~kLeadMark) << 6 | (next & kLowSix));
+    constexpr char32_t kLastByte = 0xFF;
+    if (const std::size_t length = CarriedCharacterLength(text); length == 2) {
+        if (const char32_t codePoint = CodePoint(text.substr(0, length)); codePoint <= kLastByte) {
+            text.remove_prefix(length);
+            return static_cast<unsigned char>(codePoint);
+        }
     }
+    const auto byte = static_cast<unsigned char>(text[0]);
     text.remove_prefix(1);
-    return lead;
+    return byte;
 }
 
 bool ReadsBackBare(std::string_view characters)
