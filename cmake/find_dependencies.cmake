@@ -2,6 +2,7 @@ find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 
 find_package(EXPAT REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/expat.cmake)
 target_compile_definitions(EXPAT::EXPAT INTERFACE XML_STATIC)
 
 # A Boost.Filesystem built from its sources alone comes without a package file.

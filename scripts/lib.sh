@@ -93,14 +93,18 @@ fetch_sources() {
     rm -rf "$tools/src" && mkdir -p "$tools/src/boost" && cd "$tools/src"
     download_source expat
     quietly dpkg-source --no-check -x expat_*.dsc expat
-    download_source boost1.81
-    tar -xf boost1.81_*.orig.tar.* -C boost --strip-components=1 --wildcards '*/libs/filesystem/src'
-    rm -f expat_* boost1.81_*
+    download_source "$boost"
+    tar -xf "$boost"_*.orig.tar.* -C boost --strip-components=1 --wildcards '*/libs/filesystem/src'
+    # Which of Debian's releases, security fixes included, the DLL is built from.
+    local dsc
+    for dsc in expat_*.dsc "$boost"_*.dsc; do
+        sed -n 's/^Source: //p; s/^Version: //p' "$dsc" | paste -sd ' '
+    done >versions.txt
+    rm -f expat_* "$boost"_*
 }
 
 # build_dependencies windows|native: installs them under build/tools, where CMake's presets look.
 build_dependencies() {
-    once "$tools/src.ready" fetch_sources
     say "building expat, Boost.Filesystem and GoogleTest ($1)"
     local work=$tools/$1.work
     rm -rf "$work" "${tools:?}/$1"
@@ -110,7 +114,9 @@ build_dependencies() {
     rm -rf "$work"
 }
 
-common_packages=(cmake ninja-build dpkg-dev xz-utils libasio-dev libboost1.81-dev googletest)
+# Debian 12's Boost: its headers, and the source of Boost.Filesystem.
+boost=boost1.81
+common_packages=(cmake ninja-build dpkg-dev xz-utils libasio-dev lib$boost-dev googletest)
 windows_packages=(g++-mingw-w64-i686-posix)
 native_packages=(g++ clang-19 libclang-rt-19-dev llvm-19)
 wine_packages=(wine wine32:i386 wine64)
@@ -130,7 +136,9 @@ build_preset() {
     [[ $preset != windows ]] || system=windows
     local -n packages=${system}_packages
     need_packages "${common_packages[@]}" "${packages[@]}"
-    recipe=$(cat "$root/cmake/dependencies/CMakeLists.txt" "$root/cmake/$system.toolchain.cmake" | cksum)
+    once "$tools/sources.ready" fetch_sources
+    recipe=$(cat "$root"/cmake/{dependencies/CMakeLists.txt,expat.cmake,$system.toolchain.cmake} \
+        "$tools/src/versions.txt" | cksum)
     once "$tools/$system.${recipe%% *}" build_dependencies "$system"
 
     say "building $preset"
