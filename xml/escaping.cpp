@@ -75,16 +75,18 @@ constexpr Forms Escaped(Markup where)
     return forms;
 }
 
-constexpr Forms PartingTerminators()
+/// A carriage return stands between two sections, as a reference, which no section can hold.
+constexpr Forms PartedSections()
 {
     Forms forms = CarriedAsTheyAre();
+    forms.ascii['\r'].replacement = "]]>&#13;<![CDATA[";
     forms.partsTerminators = true;
     return forms;
 }
 
 constexpr Forms kInText = Escaped(Markup::Text);
 constexpr Forms kInAttribValue = Escaped(Markup::AttribValue);
-constexpr Forms kInCDATA = PartingTerminators();
+constexpr Forms kInCDATA = PartedSections();
 
 constexpr std::string_view kCDATATerminator = "]]>";
 constexpr std::string_view kPartedTerminator = "]]]]><![CDATA[>";

@@ -22,7 +22,8 @@ enum class Markup { Text, AttribValue };
 
 /// Escapes the five characters for which XML has entities, and the white space that would change.
 bool InsertXMLEntities(std::string& text, Markup where);
-/// Parts every "]]>" between two CDATA sections, which can hold no reference.
+/// A CDATA section can hold no reference: every "]]>" is parted between two sections, and each carriage
+/// return, which a section would make a line feed, is written as a reference between two.
 bool SplitCDATATerminators(std::string& text);
 
 } // namespace kvKalvoV9_9::XML

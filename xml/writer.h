@@ -20,7 +20,7 @@ namespace kvKalvoV9_9::XML {
 /// - an attribute string that does not split wholly into records (see CXMLElement::AddAttrib);
 /// and for a text that does not fit into memory. Names, values and texts are written with every byte
 /// they hold. Tab, line feed and carriage return in a value, and carriage return in a text, are written
-/// as references.
+/// as references; in a CDATA text, which can hold none, as a reference between two sections.
 KV_API void WriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
                              unsigned int level);
 

@@ -130,12 +130,17 @@ TEST_F(Classes, AShowsFileHoldsOnlyWhatReadsBack)
 
     name->m_text = "Gr\xC3\xBC\xC3\x9F Gott\r\nline two";
     name->AddAttrib("Note", "a\tb\nc");
+    auto* const cue = new CXMLElement("Cue", "<fade> line 1\r\nline 2]]>\r3");
+    cue->m_isCDATA = true;
+    written.GetXML().push_back(cue);
     ASSERT_EQ(written.Write(), eNoErr);
     ASSERT_EQ(read.Read(), eNoErr);
     std::string note;
     EXPECT_TRUE(read.GetXML().m_children.at(0)->GetAttrib("Note", note));
     EXPECT_EQ(note, "a\tb\nc");
     EXPECT_EQ(read.GetXML().m_children.at(0)->m_text, name->m_text);
+    EXPECT_EQ(read.GetXML().m_children.at(1)->m_text, cue->m_text);
+    EXPECT_TRUE(read.GetXML().m_children.at(1)->m_isCDATA);
 }
 
 /// One field of each kind that a console fills.

@@ -227,21 +227,46 @@ TEST_F(RoundTrip, ACodeWithAZeroByteBeforeAnotherIsWrittenNowhere)
 
 TEST_F(RoundTrip, WhiteSpaceInsideReadsBackExactly)
 {
-    const std::string values[] = {"a\tb", "a\nb", "a\rb", "two\r\nlines", "one\rtwo\nthree\r\n\tfour",
-                                  "\t \n"};
-    for (const std::string& value : values) {
-        ExpectReadBackEverywhere(With([&](CXMLElement& c) { c.AddAttrib("k", value.c_str()); }), "c", value,
-                                 [&](const CXMLElement& c) { EXPECT_EQ(ValueAt(2, c), value); });
-        if (value.find_first_not_of(" \t\r\n") != std::string::npos)
-            ExpectReadBackEverywhere(With([&](CXMLElement& c) { c.m_text = value; }), "c", value,
-                                     [&](const CXMLElement& c) { EXPECT_EQ(c.m_text, value); });
+    struct Case {
+        std::string value;
+        std::string text; // what a text reads back as: the reader trims its ends
+    };
+    const Case cases[] = {
+        {"a\tb", "a\tb"},
+        {"a\nb", "a\nb"},
+        {"a\rb", "a\rb"},
+        {"two\r\nlines", "two\r\nlines"},
+        {"one\rtwo\nthree\r\n\tfour", "one\rtwo\nthree\r\n\tfour"},
+        {"line 1\r\nline 2\r\n3", "line 1\r\nline 2\r\n3"},
+        {"\t \n", ""},
+        {"\r\n", ""},
+        {"\rx\r", "x"},
+        {"\r\n\rx\r\r\n", "x"},
+        // Beside the end of a CDATA section.
+        {"a]]>\rb", "a]]>\rb"},
+        {"a]]\r>b", "a]]\r>b"},
+        {"a]\r]>b", "a]\r]>b"},
+        {"a\r]]>b", "a\r]]>b"},
+        {"]]>\r\n]]>", "]]>\r\n]]>"},
+        {"a]]\r", "a]]"},
+    };
+    for (std::size_t place = 0; place < std::size(kPlaces); ++place) {
+        for (const auto& [value, text] : cases) {
+            ExpectReadBackEverywhere(With([&](CXMLElement& c) { kPlaces[place](c, value); }), "c",
+                                     kPlaceNames[place] + (" " + value), [&](const CXMLElement& c) {
+                                         EXPECT_EQ(ValueAt(place, c), place == 2 ? value : text);
+                                         EXPECT_EQ(c.m_isCDATA, place == 1);
+                                     });
+        }
     }
 
     CXMLElement c("c", "a\r\nb\tc\nd");
     c.AddAttrib("k", "a\tb\nc\rd e");
     EXPECT_EQ(Written(c), "<c k=\"a&#9;b&#10;c&#13;d e\">a&#13;\nb\tc\nd</c>\n");
     c.m_isCDATA = true;
-    EXPECT_EQ(Written(c), "<c k=\"a&#9;b&#10;c&#13;d e\">\n    <![CDATA[\n    a\r\nb\tc\nd\n    ]]>\n</c>\n");
+    EXPECT_EQ(
+        Written(c),
+        "<c k=\"a&#9;b&#10;c&#13;d e\">\n    <![CDATA[\n    a]]>&#13;<![CDATA[\nb\tc\nd\n    ]]>\n</c>\n");
 }
 
 /// Whether the library's reader gives back, name for name, an element of that name or one that has an

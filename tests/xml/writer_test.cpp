@@ -92,15 +92,22 @@ TEST(Writer, WritesAValueOrTextExactlyWhenItCanBeReadBack)
         for (unsigned char byte = 0; byte < 0x80; ++byte) {
             CXMLElement root("r", "");
             root.push_back(new CXMLElement("c", ""));
-            places[place](*root.m_children[0], "x" + std::string(1, static_cast<char>(byte)) + "y");
+            const std::string value = "x" + std::string(1, static_cast<char>(byte)) + "y";
+            places[place](*root.m_children[0], value);
 
             std::ostringstream stream;
             stream << root;
             ASSERT_EQ(!stream.fail(), IsCarried(byte)) << place << " " << int{byte};
-            if (IsCarried(byte))
-                Parsed(stream.str());
-            else
+            if (IsCarried(byte)) {
+                const CXMLElement readRoot = Parsed(stream.str());
+                const CXMLElement& read = *readRoot.m_children.at(0);
+                std::string readValue = read.m_text;
+                if (place == 2)
+                    read.GetAttrib("a", readValue);
+                EXPECT_EQ(readValue, value) << place << " " << int{byte};
+            } else {
                 EXPECT_EQ(stream.str(), "");
+            }
         }
     }
 }
