@@ -4,6 +4,7 @@
 
 #include "platform/error.h"
 
+#include <bitset>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace platform {
 inline constexpr Error kNoTranslation = 1113;
 
 bool FileNamesAreUtf8();
+
+/// The bytes that begin a character of two bytes, each taking the byte after it along. None where a
+/// character is one byte, nor in UTF-8, whose bytes tell what they are themselves.
+std::bitset<256> FileNameLeadBytes();
 
 /// Fails for bytes that form no character of the code page.
 Error FileNameToUtf16(std::string_view name, std::u16string& text);

@@ -1,6 +1,7 @@
 #include "foundation/fm/devices.h"
 
 #include "foundation/detail/guarded.h"
+#include "foundation/fm/cut_text.h"
 #include "foundation/fm/detail/usb_device.h"
 #include "platform/drives.h"
 
@@ -39,7 +40,8 @@ std::optional<KCDevice> KTDeviceIterator::Describe() const
 
     KCDevice device;
     device.m_path = KCStPath(root.c_str());
-    device.m_friendlyName << (volume->label.empty() ? platform::DriveDisplayName(root) : volume->label);
+    AssignBetweenCharacters(device.m_friendlyName,
+                            volume->label.empty() ? platform::DriveDisplayName(root) : volume->label);
 
     const DriveType type = platform::QueryDriveType(root);
     if (type == DriveType::Undetermined || type == DriveType::NoSuchRoot) {

@@ -1,5 +1,6 @@
 // The machine's drives from C to Z. Besides the boot drive, only those on a disk with an identifier are
-// listed, which leaves out optical and network drives. Asking may wait for a slow drive.
+// listed, which leaves out optical and network drives. Asking may wait for a slow drive. A name or a
+// serial longer than its field holds is cut where a character ends.
 #pragma once
 
 #include "foundation/fm/path.h"

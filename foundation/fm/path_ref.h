@@ -34,7 +34,8 @@ KV_API const char* GetPathAsString(KTPathType* path, KCPathString& out);
 KV_API const char* GetNativePathAsString(KTPathType* path, KCPathString& out);
 /// "D:\x\y" gives "/D/x/y".
 KV_API const char* GetPathAsPosixString(KTPathType* path, KCPathString& out);
-/// Of "a.tar.gz" the base is "a.tar" and the extension "gz"; of ".x" they are "" and "x".
+/// Of "a.tar.gz" the base is "a.tar" and the extension "gz"; of ".x" they are "" and "x". A part longer
+/// than 255 bytes is cut where a character ends, which in a code page of double bytes can be at 254.
 KV_API const char* GetBase(KTPathType* path, KCNameString& out);
 KV_API const char* GetExtension(KTPathType* path, KCNameString& out);
 KV_API const char* GetLeaf(KTPathType* path, KCNameString& out);

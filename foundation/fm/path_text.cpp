@@ -1,3 +1,4 @@
+#include "foundation/fm/cut_text.h"
 #include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/path_ref.h"
 
@@ -11,7 +12,7 @@ namespace {
 template <class MakeText>
 const char* Fill(KCFixedStringBase& out, KTPathType* ref, MakeText makeText)
 {
-    out = ref ? Guarded(std::string(), makeText).c_str() : "";
+    AssignBetweenCharacters(out, ref ? Guarded(std::string(), makeText) : "");
     return out.c_str();
 }
 

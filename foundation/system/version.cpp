@@ -1,6 +1,7 @@
 #include "foundation/system/version.h"
 
 #include "foundation/fm/bundles.h"
+#include "foundation/fm/cut_text.h"
 #include "foundation/memory_object.h"
 #include "platform/version.h"
 
@@ -38,7 +39,7 @@ KTErr GetVersionString(const FM::KCStPath& file, KCFixedStringBase& text, bool v
         return ConvertErrorWIN(error);
     if (value.empty() || value.front() == '\0')
         return eGenericErr;
-    text.assign(value.data(), static_cast<unsigned int>(value.size()));
+    FM::AssignBetweenCharacters(text, value);
     return eNoErr;
 }
 

@@ -25,6 +25,19 @@ bool FileNamesAreUtf8()
     return FileNameCodePage() == CP_UTF8;
 }
 
+std::bitset<256> FileNameLeadBytes()
+{
+    std::bitset<256> leads;
+    CPINFO info{};
+    if (!GetCPInfo(FileNameCodePage(), &info))
+        return leads;
+    // Pairs of first and last, up to a pair of zeros.
+    for (std::size_t range = 0; range + 1 < MAX_LEADBYTES && info.LeadByte[range] != 0; range += 2)
+        for (unsigned int byte = info.LeadByte[range]; byte <= info.LeadByte[range + 1]; ++byte)
+            leads.set(byte);
+    return leads;
+}
+
 Error FileNameToUtf16(std::string_view name, std::u16string& text)
 {
     if (name.empty()) {

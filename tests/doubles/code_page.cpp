@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -21,6 +23,18 @@ constexpr std::array<char16_t, 32> kFrom0x80 = {
 bool IsUtf8()
 {
     return doubles::fileNameCodePage == doubles::CodePage::Utf8;
+}
+
+bool IsShiftJis()
+{
+    return doubles::fileNameCodePage == doubles::CodePage::ShiftJis;
+}
+
+template <class Char>
+bool IsAscii(std::basic_string_view<Char> text)
+{
+    return std::ranges::all_of(text,
+                               [](Char c) { return static_cast<std::make_unsigned_t<Char>>(c) < 0x80; });
 }
 
 template <class To, class From>
@@ -40,10 +54,22 @@ bool FileNamesAreUtf8()
     return IsUtf8();
 }
 
+std::bitset<256> FileNameLeadBytes()
+{
+    std::bitset<256> leads;
+    if (IsShiftJis())
+        for (const auto [first, last] : {std::pair{0x81, 0x9F}, std::pair{0xE0, 0xFC}})
+            for (int byte = first; byte <= last; ++byte)
+                leads.set(byte);
+    return leads;
+}
+
 Error FileNameToUtf16(std::string_view name, std::u16string& text)
 {
     if (IsUtf8())
         return Recode(name, text);
+    if (IsShiftJis() && !IsAscii(name))
+        return kNoTranslation;
     text.clear();
     for (const unsigned char byte : name)
         text += byte >= 0x80 && byte < 0xA0 ? kFrom0x80[byte - 0x80] : char16_t{byte};
@@ -54,6 +80,8 @@ Error Utf16ToFileName(std::u16string_view text, std::string& name)
 {
     if (IsUtf8())
         return Recode(text, name);
+    if (IsShiftJis() && !IsAscii(text))
+        return kNoTranslation;
     std::string converted;
     for (const char16_t c : text) {
         if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {

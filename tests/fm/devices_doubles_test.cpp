@@ -1,4 +1,5 @@
 #include "foundation/fm/devices.h"
+#include "tests/doubles/code_page.h"
 #include "tests/doubles/drives.h"
 #include "tests/support/override.h"
 
@@ -85,6 +86,21 @@ TEST_F(Devices, ADriveThatCannotBeIdentifiedIsSkipped)
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Problem calling GetDriveType on I:\\\nProblem calling GetDriveType on J:\\\n");
     EXPECT_THAT(found, ElementsAre("Sound|K| writable"));
+}
+
+TEST_F(Devices, TextsAreCutBetweenCharactersOfTheFileNamesCodePage)
+{
+    const doubles::FileNameCodePage japanese(doubles::CodePage::ShiftJis);
+    const std::string sun = "\x93\xFA"; // 日
+    const std::string label(254, 'L');
+    const std::string serial(62, '1');
+    Mount('C', {DriveType::Fixed, {label + sun}}, "usbstor#disk#" + serial + sun + "&0");
+    KTDeviceIterator* iterator = nullptr;
+    KCDevice device;
+    ASSERT_EQ(FindFirstDevice(iterator, device), eNoErr);
+    DisposeDeviceIterator(iterator);
+    EXPECT_EQ(device.FriendlyName(), label);
+    EXPECT_EQ(device.DeviceId(), serial);
 }
 
 TEST_F(Devices, TheBootDeviceIsWrittenOnlyWhenThereIsOne)

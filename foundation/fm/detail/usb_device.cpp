@@ -1,5 +1,6 @@
 #include "foundation/fm/detail/usb_device.h"
 
+#include "foundation/fm/cut_text.h"
 #include "platform/drives.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ bool DetectUSBDevice(const std::string& root, KCFixedStringBase& identifier, boo
     const std::string serial = SerialIn(*disk);
     if (serial.find_first_not_of('0') == std::string::npos)
         return false;
-    identifier = serial.c_str();
+    AssignBetweenCharacters(identifier, serial);
     identifier.to_upper();
     return true;
 }
