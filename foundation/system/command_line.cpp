@@ -72,6 +72,9 @@ KCRunCommandLine::~KCRunCommandLine() = default;
 
 KTErr KCRunCommandLine::AdjustPathToAvoidSpaceProblems(const char* path, KCFixedString<1023>& out)
 {
+    // A path cut short would lose its closing quote and name another program.
+    if (out.size() + std::strlen(OrEmpty(path)) + 2 > out.capacity())
+        return eFMPathTooLong;
     out << '"' << OrEmpty(path) << '"';
     return eNoErr;
 }

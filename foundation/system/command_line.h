@@ -16,7 +16,8 @@ public:
     KCRunCommandLine& operator=(const KCRunCommandLine& other);
     virtual ~KCRunCommandLine();
 
-    /// Appends the path in double quotes.
+    /// Appends the path in double quotes, or gives eFMPathTooLong and leaves out as it was when the
+    /// quoted path does not fit.
     static KTErr AdjustPathToAvoidSpaceProblems(const char* path, KCFixedString<1023>& out);
 
     /// Runs the quoted command with its arguments, which may be null. A line of more than 1023

@@ -196,6 +196,12 @@ TEST_F(CommandLine, TheLineIsTheQuotedCommandAndItsArgumentsOrIsRefused)
     EXPECT_EQ(KCRunCommandLine::AdjustPathToAvoidSpaceProblems("NoSpaces.exe", line), eNoErr);
     KCRunCommandLine::AdjustPathToAvoidSpaceProblems(nullptr, line);
     EXPECT_EQ(line, R"(run "NoSpaces.exe""")");
+    const std::string rest(line.capacity() - line.size() - 2, 'x');
+    EXPECT_EQ(KCRunCommandLine::AdjustPathToAvoidSpaceProblems((rest + 'x').c_str(), line), eFMPathTooLong);
+    EXPECT_EQ(line, R"(run "NoSpaces.exe""")");
+    EXPECT_EQ(KCRunCommandLine::AdjustPathToAvoidSpaceProblems(rest.c_str(), line), eNoErr);
+    EXPECT_EQ(line.size(), line.capacity());
+    EXPECT_EQ(line.c_str()[line.size() - 1], '"');
 
     EXPECT_EQ(RunKeyboardViewer(), eWrongModuleFormat);
     EXPECT_STRCASEEQ(lastLaunch.line.c_str(), R"("C:\windows\system32\osk.exe" )");
