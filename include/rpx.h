@@ -13,7 +13,12 @@
  *         [command]  Returns RPX_OK once the rack host has accepted the order. The outcome comes
  *                    later (possibly before the call returns), once, through completionProc.
  *                    Do not expect a completion after any other result.
- *         [getter]   Waits for the answer, and gives up with RPX_TIMEOUT after 2 s without news.
+ *         [getter]   Waits for the answer. It gives up with RPX_REMOTE_CALL_FAILED when the rack
+ *                    host has not taken the request within 10 s (20 s when a ping was under way),
+ *                    and with RPX_TIMEOUT when it took it and then gave no news for 2 s, where
+ *                    each progress report is news. So a rack host that has stopped answering
+ *                    holds the calling thread for 22 s at most: call getters from a thread that
+ *                    may wait that long.
  *                    Once the rack host has accepted the request, completionProc gets the same
  *                    result on the calling thread before the getter returns: after the answer, the
  *                    rack host's refusal or RPX_TIMEOUT alike. A getter that sent nothing, or whose
@@ -26,10 +31,12 @@
  *         and then nothing was sent; RPX_BAD_ARGUMENT, and then nothing was sent unless it is the
  *         rack host's answer to a getter or to what a command waited for; or RPX_REMOTE_CALL_FAILED
  *         or RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
- *         10 s at most, after any ping that is under way.
+ *         10 s at most, after any ping that is under way, which takes as long at most.
  *
  * THREADS Any thread may call, a callback too. One call is in flight at a time: a second one gets
- *         RPX_BUSY instead of waiting. Callbacks run with no lock of the library held, and several
+ *         RPX_BUSY instead of waiting, whichever thread it comes from. So make the calls from one
+ *         thread, or through a queue of your own that one thread works off; calling again at once
+ *         on RPX_BUSY only spins. Callbacks run with no lock of the library held, and several
  *         can run at once. Keep them short: the rack host's next message waits behind one, so a
  *         getter called from a callback may time out. No exception may leave a callback.
  *
