@@ -41,8 +41,10 @@
  *         getter called from a callback may time out. No exception may leave a callback.
  *
  * MEMORY  Texts are 8-bit and NUL-terminated. No pointer may be NULL unless a function says so,
- *         and none is kept after the call. A text field that the library fills is cut to fit,
- *         terminated and zero-padded.
+ *         and none is kept after the call. A text may be empty unless its function says that it
+ *         refuses an empty one, with RPX_BAD_ARGUMENT at once; one that goes to the rack host goes
+ *         even when empty, for the rack host to judge. A text field that the library fills is cut
+ *         to fit, terminated and zero-padded.
  *
  * WARNING A record's count is what the rack host reported. IT CAN EXCEED THE ARRAY: limit it to
  *         the array's RPX_MAX_... before you loop.
@@ -313,6 +315,7 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure,
  *                            unless it held a live handle, which it keeps
  *   pCallbackTable           is copied
+ *   pHostContext             is handed back to every callback, and not used otherwise
  *   statusTimeoutInSeconds, pDefaultSessionFile, physicalMemoryThreshold, pRedirectionPath
  *                            go to a launched rack host; the file's name may hold no double quote
  *   pVendorId, pConsoleType, pConsoleName
@@ -321,6 +324,8 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  *   pNicNameForDiscovery     the adapter's description as Windows gives it, or "localhost"
  *   flags                    RPX_FLAG bits
  *
+ * ppCoreHandle, pCallbackTable, pHostContext and every text must not be NULL, or the result is
+ * RPX_BAD_ARGUMENT: a console that needs no context passes the address of anything of its own.
  * Every text may be empty. Fails, leaving nothing running, with RPX_BAD_ARGUMENT, RPX_OUT_OF_MEMORY,
  * RPX_REGISTRY_FAILED, RPX_EXECUTABLE_MISSING, RPX_INTERNAL_ERROR or RPX_FAILED; and with
  * RPX_ALREADY_INITIALIZED, changing nothing, when *ppCoreHandle is live. */
@@ -359,22 +364,23 @@ RPX_FUNCTION(RPXRelease, (RPX_HANDLE core));
  * RPX_TIMEOUT, the record untouched, when the rack host has kept them locked for 2 s. */
 RPX_FUNCTION(RPXGetSystemStatus, (RPX_HANDLE core, RPX_SYSTEM_STATUS* pSystemStatus));
 
-/* ---- Sessions. A file name may not be empty. -------------------------------------------------- */
+/* ---- Sessions --------------------------------------------------------------------------------- */
 
-/* [command] Loads by force. With an address (else NULL or empty) the file is that peer's transfer,
- * and the completion is preceded by sessionRequireSyncNotifyProc(address, false) whatever it says. */
+/* [command] Loads by force; refuses an empty file name. With an address (else NULL or empty) the
+ * file is that peer's transfer, and the completion is preceded by
+ * sessionRequireSyncNotifyProc(address, false) whatever it says. */
 RPX_FUNCTION(RPXLoadSession, (RPX_HANDLE core, const char* pFileName, const char* pTransferredFromIPAddress));
-/* [command] */
+/* [command] Refuses an empty file name. */
 RPX_FUNCTION(RPXLoadSessionEX, (RPX_HANDLE core, const char* pFileName, RPX_BOOL forcefully));
-/* [command] */
+/* [command] Refuses an empty file name. */
 RPX_FUNCTION(RPXSaveSession, (RPX_HANDLE core, const char* pFileName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXNewSession, (RPX_HANDLE core, const char* pSessionTemplateName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXDeleteSession, (RPX_HANDLE core, const char* pSessionName));
-/* [command] */
+/* [command] Sends even empty names; an empty source is what RPXRenameCurrentSession sends. */
 RPX_FUNCTION(RPXRenameSession, (RPX_HANDLE core, const char* pSourceName, const char* pTargetName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXRenameCurrentSession, (RPX_HANDLE core, const char* pTargetName));
 /* [command] */
 RPX_FUNCTION(RPXRecoverLastKnownGoodState, (RPX_HANDLE core));
@@ -401,7 +407,7 @@ RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));
 RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
 /* [command] */
 RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
 /* [command] At least one. */
 RPX_FUNCTION(RPXDeleteSnapshot, (RPX_HANDLE core, int numberOfSnapshots, const int* pListOfSnapshotIndexes));
@@ -426,11 +432,11 @@ RPX_FUNCTION(RPXGetRacksInfo, (RPX_HANDLE core, RPX_RACKS_BATCH_INFO* pRacksBatc
 RPX_FUNCTION(RPXGetRacksInfoEx, (RPX_HANDLE core, RPX_RACKS_BATCH_INFO_EX* pRacksBatchInfoEx));
 /* [getter] Fills RPX_NAME_SIZE bytes. */
 RPX_FUNCTION(RPXGetRackName, (RPX_HANDLE core, int rackIndex, char* pRackName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXSetRackName, (RPX_HANDLE core, int rackIndex, const char* pRackName));
 /* [command] Any type but RPX_GAIN_INPUT means the output. */
 RPX_FUNCTION(RPXSetRackGain, (RPX_HANDLE core, int rackIndex, int rackGainType, int gainValue));
-/* [command] The states are the rack host's. The text may be NULL. */
+/* [command] The states are the rack host's. The text may be NULL, which sends it empty. */
 RPX_FUNCTION(RPXSetRackState,
              (RPX_HANDLE core, int rackIndex, int rackState, int stateValue, const char* pCharValue));
 /* [command] */
@@ -442,7 +448,7 @@ RPX_FUNCTION(RPXNavigateRack, (RPX_HANDLE core, int direction));
 
 /* [command] */
 RPX_FUNCTION(RPXBypassPlugin, (RPX_HANDLE core, int rackIndex, int pluginIndex, RPX_BOOL bypassState));
-/* [command] */
+/* [command] Sends even empty texts. */
 RPX_FUNCTION(RPXControlPluginParameter,
              (RPX_HANDLE core, int rackIndex, int pluginIndex, const char* pluginFourCCCode,
               const char* paramIdentifier, double paramValue));
