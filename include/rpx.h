@@ -12,7 +12,8 @@
  * CALLS   Each function is marked as one of two kinds.
  *         [command]  Returns RPX_OK once the rack host has accepted the order. The outcome comes
  *                    later (possibly before the call returns), once, through completionProc.
- *                    Do not expect a completion after any other result.
+ *                    Do not expect a completion after any other result, and mind that one can
+ *                    also be the rack host's report of its start (see RPXInitEx).
  *         [getter]   Waits for the answer. It gives up with RPX_REMOTE_CALL_FAILED when the rack
  *                    host has not taken the request within 10 s (20 s when a ping was under way),
  *                    and with RPX_TIMEOUT when it took it and then gave no news for 2 s, where
@@ -248,7 +249,8 @@ typedef struct RPX_CONSOLE_CHANNEL_NAMES {
 typedef struct RPX_CALLBACK_TABLE {
     /* A request, or the rack host of its own accord, is getting on. [caller] */
     void(RPX_CALL* progressProc)(void* context, int progress);
-    /* A request has ended; or the rack host has started (RPX_OK) or not (RPX_START_FAILED). [caller] */
+    /* A request has ended; or the rack host reports, in either mode, that it has started (RPX_OK) or
+     * not (RPX_START_FAILED). The result is all that it says. [caller] */
     void(RPX_CALL* completionProc)(void* context, int result);
     /* The dirty state of the session or the snapshot changed; the two flags are the rack host's. */
     void(RPX_CALL* sessionOrSnapshotDirtyNotifyProc)(void* context, RPX_BOOL first, RPX_BOOL second);
@@ -278,7 +280,9 @@ typedef struct RPX_CALLBACK_TABLE {
     void(RPX_CALL* dawStatusNotifyProc)(void* context, RPX_BOOL on);
     /* The racks have changed. */
     void(RPX_CALL* racksConfigChangedNotifyProc)(void* context, RPX_RACKS_BATCH_INFO* racks);
-    /* The link has changed. The first connection is reported only when the rack host confirms it.
+    /* The link has changed. The library's own first connection is not reported, in either mode:
+     * RPX_CONNECTED comes only when the rack host calls back or sends its status, which it need not
+     * do. So do not wait for it before a first call; calls go through once the link is up.
      * RPX_CONNECTED_AFTER_CRASH comes only from a rack host that calls back after its own restart.
      * A launched one that the library brings back is reported by crashRecoveryNotifyProc instead,
      * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if
@@ -310,7 +314,13 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * In launch mode it runs PraxitoneVLCI.exe from the host program's folder, and again after every
  * crash; calls answer RPX_NOT_READY until completionProc has reported the start. In remote mode it
  * connects to the address in RemotePraxitone.config and lets the rack host find it on the named
- * adapter; calls answer RPX_LINK_DOWN until there is a link.
+ * adapter; calls answer RPX_LINK_DOWN until there is a link, and go through from then on. No
+ * callback need tell when that is (see praxitoneConnectionStatusProc): try a call, and after
+ * RPX_LINK_DOWN try again later.
+ *
+ * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
+ * RPX_START_FAILED, after which calls answer RPX_NOT_INITIALIZED. It comes whenever the rack host
+ * sends it, and nothing tells it from the outcome of a command that is being waited for.
  *
  *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure,
  *                            unless it held a live handle, which it keeps
