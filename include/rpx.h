@@ -316,7 +316,8 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * connects to the address in RemotePraxitone.config and lets the rack host find it on the named
  * adapter; calls answer RPX_LINK_DOWN until there is a link, and go through from then on. No
  * callback need tell when that is (see praxitoneConnectionStatusProc): try a call, and after
- * RPX_LINK_DOWN try again later.
+ * RPX_LINK_DOWN try again later. A file without an address, as a rack host's goodbye leaves it, has
+ * the library wait until a rack host finds it by discovery or calls back of its own accord.
  *
  * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
  * RPX_START_FAILED, after which calls answer RPX_NOT_INITIALIZED. It comes whenever the rack host
