@@ -12,8 +12,14 @@
  * CALLS   Each function is marked as one of two kinds.
  *         [command]  Returns RPX_OK once the rack host has accepted the order. The outcome comes
  *                    later (possibly before the call returns), once, through completionProc.
- *                    Do not expect a completion after any other result.
- *         [getter]   Waits for the answer, and gives up with RPX_TIMEOUT after 2 s without news.
+ *                    Do not expect a completion after any other result, and mind that one can
+ *                    also be the rack host's report of its start (see RPXInitEx).
+ *         [getter]   Waits for the answer. It gives up with RPX_REMOTE_CALL_FAILED when the rack
+ *                    host has not taken the request within 10 s (20 s when a ping was under way),
+ *                    and with RPX_TIMEOUT when it took it and then gave no news for 2 s, where
+ *                    each progress report is news. So a rack host that has stopped answering
+ *                    holds the calling thread for 22 s at most: call getters from a thread that
+ *                    may wait that long.
  *                    Once the rack host has accepted the request, completionProc gets the same
  *                    result on the calling thread before the getter returns: after the answer, the
  *                    rack host's refusal or RPX_TIMEOUT alike. A getter that sent nothing, or whose
@@ -26,16 +32,20 @@
  *         and then nothing was sent; RPX_BAD_ARGUMENT, and then nothing was sent unless it is the
  *         rack host's answer to a getter or to what a command waited for; or RPX_REMOTE_CALL_FAILED
  *         or RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
- *         10 s at most, after any ping that is under way.
+ *         10 s at most, after any ping that is under way, which takes as long at most.
  *
  * THREADS Any thread may call, a callback too. One call is in flight at a time: a second one gets
- *         RPX_BUSY instead of waiting. Callbacks run with no lock of the library held, and several
+ *         RPX_BUSY instead of waiting, whichever thread it comes from. So make the calls from one
+ *         thread, or through a queue of your own that one thread works off; calling again at once
+ *         on RPX_BUSY only spins. Callbacks run with no lock of the library held, and several
  *         can run at once. Keep them short: the rack host's next message waits behind one, so a
  *         getter called from a callback may time out. No exception may leave a callback.
  *
  * MEMORY  Texts are 8-bit and NUL-terminated. No pointer may be NULL unless a function says so,
- *         and none is kept after the call. A text field that the library fills is cut to fit,
- *         terminated and zero-padded.
+ *         and none is kept after the call. A text may be empty unless its function says that it
+ *         refuses an empty one, with RPX_BAD_ARGUMENT at once; one that goes to the rack host goes
+ *         even when empty, for the rack host to judge. A text field that the library fills is cut
+ *         to fit, terminated and zero-padded.
  *
  * WARNING A record's count is what the rack host reported. IT CAN EXCEED THE ARRAY: limit it to
  *         the array's RPX_MAX_... before you loop.
@@ -239,7 +249,8 @@ typedef struct RPX_CONSOLE_CHANNEL_NAMES {
 typedef struct RPX_CALLBACK_TABLE {
     /* A request, or the rack host of its own accord, is getting on. [caller] */
     void(RPX_CALL* progressProc)(void* context, int progress);
-    /* A request has ended; or the rack host has started (RPX_OK) or not (RPX_START_FAILED). [caller] */
+    /* A request has ended; or the rack host reports, in either mode, that it has started (RPX_OK) or
+     * not (RPX_START_FAILED). The result is all that it says. [caller] */
     void(RPX_CALL* completionProc)(void* context, int result);
     /* The dirty state of the session or the snapshot changed; the two flags are the rack host's. */
     void(RPX_CALL* sessionOrSnapshotDirtyNotifyProc)(void* context, RPX_BOOL first, RPX_BOOL second);
@@ -269,7 +280,9 @@ typedef struct RPX_CALLBACK_TABLE {
     void(RPX_CALL* dawStatusNotifyProc)(void* context, RPX_BOOL on);
     /* The racks have changed. */
     void(RPX_CALL* racksConfigChangedNotifyProc)(void* context, RPX_RACKS_BATCH_INFO* racks);
-    /* The link has changed. The first connection is reported only when the rack host confirms it.
+    /* The link has changed. The library's own first connection is not reported, in either mode:
+     * RPX_CONNECTED comes only when the rack host calls back or sends its status, which it need not
+     * do. So do not wait for it before a first call; calls go through once the link is up.
      * RPX_CONNECTED_AFTER_CRASH comes only from a rack host that calls back after its own restart.
      * A launched one that the library brings back is reported by crashRecoveryNotifyProc instead,
      * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if
@@ -301,11 +314,19 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * In launch mode it runs PraxitoneVLCI.exe from the host program's folder, and again after every
  * crash; calls answer RPX_NOT_READY until completionProc has reported the start. In remote mode it
  * connects to the address in RemotePraxitone.config and lets the rack host find it on the named
- * adapter; calls answer RPX_LINK_DOWN until there is a link.
+ * adapter; calls answer RPX_LINK_DOWN until there is a link, and go through from then on. No
+ * callback need tell when that is (see praxitoneConnectionStatusProc): try a call, and after
+ * RPX_LINK_DOWN try again later. A file without an address, as a rack host's goodbye leaves it, has
+ * the library wait until a rack host finds it by discovery or calls back of its own accord.
+ *
+ * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
+ * RPX_START_FAILED, after which calls answer RPX_NOT_INITIALIZED. It comes whenever the rack host
+ * sends it, and nothing tells it from the outcome of a command that is being waited for.
  *
  *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure,
  *                            unless it held a live handle, which it keeps
  *   pCallbackTable           is copied
+ *   pHostContext             is handed back to every callback, and not used otherwise
  *   statusTimeoutInSeconds, pDefaultSessionFile, physicalMemoryThreshold, pRedirectionPath
  *                            go to a launched rack host; the file's name may hold no double quote
  *   pVendorId, pConsoleType, pConsoleName
@@ -314,6 +335,8 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  *   pNicNameForDiscovery     the adapter's description as Windows gives it, or "localhost"
  *   flags                    RPX_FLAG bits
  *
+ * ppCoreHandle, pCallbackTable, pHostContext and every text must not be NULL, or the result is
+ * RPX_BAD_ARGUMENT: a console that needs no context passes the address of anything of its own.
  * Every text may be empty. Fails, leaving nothing running, with RPX_BAD_ARGUMENT, RPX_OUT_OF_MEMORY,
  * RPX_REGISTRY_FAILED, RPX_EXECUTABLE_MISSING, RPX_INTERNAL_ERROR or RPX_FAILED; and with
  * RPX_ALREADY_INITIALIZED, changing nothing, when *ppCoreHandle is live. */
@@ -352,22 +375,23 @@ RPX_FUNCTION(RPXRelease, (RPX_HANDLE core));
  * RPX_TIMEOUT, the record untouched, when the rack host has kept them locked for 2 s. */
 RPX_FUNCTION(RPXGetSystemStatus, (RPX_HANDLE core, RPX_SYSTEM_STATUS* pSystemStatus));
 
-/* ---- Sessions. A file name may not be empty. -------------------------------------------------- */
+/* ---- Sessions --------------------------------------------------------------------------------- */
 
-/* [command] Loads by force. With an address (else NULL or empty) the file is that peer's transfer,
- * and the completion is preceded by sessionRequireSyncNotifyProc(address, false) whatever it says. */
+/* [command] Loads by force; refuses an empty file name. With an address (else NULL or empty) the
+ * file is that peer's transfer, and the completion is preceded by
+ * sessionRequireSyncNotifyProc(address, false) whatever it says. */
 RPX_FUNCTION(RPXLoadSession, (RPX_HANDLE core, const char* pFileName, const char* pTransferredFromIPAddress));
-/* [command] */
+/* [command] Refuses an empty file name. */
 RPX_FUNCTION(RPXLoadSessionEX, (RPX_HANDLE core, const char* pFileName, RPX_BOOL forcefully));
-/* [command] */
+/* [command] Refuses an empty file name. */
 RPX_FUNCTION(RPXSaveSession, (RPX_HANDLE core, const char* pFileName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXNewSession, (RPX_HANDLE core, const char* pSessionTemplateName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXDeleteSession, (RPX_HANDLE core, const char* pSessionName));
-/* [command] */
+/* [command] Sends even empty names; an empty source is what RPXRenameCurrentSession sends. */
 RPX_FUNCTION(RPXRenameSession, (RPX_HANDLE core, const char* pSourceName, const char* pTargetName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXRenameCurrentSession, (RPX_HANDLE core, const char* pTargetName));
 /* [command] */
 RPX_FUNCTION(RPXRecoverLastKnownGoodState, (RPX_HANDLE core));
@@ -394,7 +418,7 @@ RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));
 RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
 /* [command] */
 RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
 /* [command] At least one. */
 RPX_FUNCTION(RPXDeleteSnapshot, (RPX_HANDLE core, int numberOfSnapshots, const int* pListOfSnapshotIndexes));
@@ -419,11 +443,11 @@ RPX_FUNCTION(RPXGetRacksInfo, (RPX_HANDLE core, RPX_RACKS_BATCH_INFO* pRacksBatc
 RPX_FUNCTION(RPXGetRacksInfoEx, (RPX_HANDLE core, RPX_RACKS_BATCH_INFO_EX* pRacksBatchInfoEx));
 /* [getter] Fills RPX_NAME_SIZE bytes. */
 RPX_FUNCTION(RPXGetRackName, (RPX_HANDLE core, int rackIndex, char* pRackName));
-/* [command] */
+/* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXSetRackName, (RPX_HANDLE core, int rackIndex, const char* pRackName));
 /* [command] Any type but RPX_GAIN_INPUT means the output. */
 RPX_FUNCTION(RPXSetRackGain, (RPX_HANDLE core, int rackIndex, int rackGainType, int gainValue));
-/* [command] The states are the rack host's. The text may be NULL. */
+/* [command] The states are the rack host's. The text may be NULL, which sends it empty. */
 RPX_FUNCTION(RPXSetRackState,
              (RPX_HANDLE core, int rackIndex, int rackState, int stateValue, const char* pCharValue));
 /* [command] */
@@ -435,7 +459,7 @@ RPX_FUNCTION(RPXNavigateRack, (RPX_HANDLE core, int direction));
 
 /* [command] */
 RPX_FUNCTION(RPXBypassPlugin, (RPX_HANDLE core, int rackIndex, int pluginIndex, RPX_BOOL bypassState));
-/* [command] */
+/* [command] Sends even empty texts. */
 RPX_FUNCTION(RPXControlPluginParameter,
              (RPX_HANDLE core, int rackIndex, int pluginIndex, const char* pluginFourCCCode,
               const char* paramIdentifier, double paramValue));

@@ -121,7 +121,8 @@ static int start(Console* console, int flags, const char* folder, const char* ad
     const int result = RPXInitEx(&console->core, &callbacks, console, STATUS_TIMEOUT_S, "", MEMORY_THRESHOLD,
                                  "", "Example", "Desk", "Front of house", folder, adapter, flags);
 
-    /* A launched rack host reports its start as a completion; a remote one is there when the link is. */
+    /* A rack host's start report is a completion in either mode, but only a launched one must have
+     * sent it before calls go through: a remote one is there when the link is. */
     return flags & RPX_FLAG_LAUNCH ? outcome_of(console, result) : result;
 }
 

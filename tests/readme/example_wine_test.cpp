@@ -1,8 +1,12 @@
 // README.md's example and rpx.h's look-up, built from their own text and run as their reader would run
-// them: beside the DLL, with the configuration file in the folder that the example names.
+// them: beside the DLL, with the configuration file in the folder that the example names, and the
+// example beside the stand-in rack host that a console's maker gets.
 #include "foundation/system/command_line.h"
 #include "include/rpx.h"
 #include "platform/module.h"
+#include "platform/windows/handle.h"
+#include "rpc/error.h"
+#include "simulator/cues.h"
 #include "simulator/rack_host.h"
 #include "tests/support/wait.h"
 
@@ -23,14 +27,17 @@ struct Outcome {
     std::vector<std::string> lines;
 };
 
+std::string Beside(const char* name)
+{
+    return std::filesystem::path(platform::HostExecutableFileName()).replace_filename(name).string();
+}
+
 /// Runs a program that stands beside this one, and takes what it prints line by line.
 Outcome RunBeside(const char* name)
 {
-    auto program = std::filesystem::path(platform::HostExecutableFileName());
     kvKalvoV9_9::Utils::KCRunCommandLine runner;
     const auto patience = std::chrono::milliseconds(support::kPatience).count();
-    EXPECT_EQ(runner.RunWithOptions(program.replace_filename(name).string().c_str(), nullptr, patience, true,
-                                    false),
+    EXPECT_EQ(runner.RunWithOptions(Beside(name).c_str(), nullptr, patience, true, false),
               kvKalvoV9_9::eNoErr);
 
     std::string output;
@@ -41,6 +48,40 @@ Outcome RunBeside(const char* name)
         outcome.lines.push_back(line.substr(0, line.find('\r')));
     return outcome;
 }
+
+/// PraxitoneVLCI.exe, started as a console's maker starts it to try the example.
+class StandInProgram {
+public:
+    explicit StandInProgram(int port)
+    {
+        std::string line = "PraxitoneVLCI.exe --remote " + std::to_string(port);
+        STARTUPINFOA startup{.cb = sizeof startup};
+        PROCESS_INFORMATION started{};
+        EXPECT_TRUE(CreateProcessA(Beside("PraxitoneVLCI.exe").c_str(), line.data(), nullptr, nullptr, FALSE,
+                                   0, nullptr, nullptr, &startup, &started));
+        CloseHandle(started.hThread);
+        m_process = platform::Handle(started.hProcess);
+
+        // It takes cues once it listens for the console.
+        EXPECT_TRUE(support::Eventually([] {
+            try {
+                simulator::Cue("process-id");
+                return true;
+            } catch (const rpc::Error&) {
+                return false;
+            }
+        }));
+    }
+
+    ~StandInProgram()
+    {
+        TerminateProcess(m_process.Get(), EXIT_SUCCESS);
+        WaitForSingleObject(m_process.Get(), INFINITE);
+    }
+
+private:
+    platform::Handle m_process;
+};
 
 class ReadmeExample : public Test {
 protected:
@@ -56,13 +97,14 @@ protected:
 
 TEST_F(ReadmeExample, ShowsTheRackNameAndTheCompletionsOfTheStandIn)
 {
-    simulator::RackHost host;
-    WriteConfig(host.Port());
+    constexpr int port = 5100;
+    const StandInProgram standIn(port);
+    WriteConfig(port);
 
     const Outcome outcome = RunBeside("readme_example.exe");
     EXPECT_EQ(outcome.exitCode, RPX_OK);
-    EXPECT_THAT(outcome.lines, ElementsAre("done: 0", "rack 1 is Vocals", "done: 0"));
-    EXPECT_THAT(host.TakeCalls(), IsSupersetOf({"GetRackName 1", "RecallSnapshot 2"}));
+    // The stand-in's start report, the getter's completion, and then the recall's.
+    EXPECT_THAT(outcome.lines, ElementsAre("done: 0", "done: 0", "rack 1 is Vocals", "done: 0"));
 }
 
 TEST_F(ReadmeExample, GivesUpWithLinkDownWhenNoRackHostAnswers)
