@@ -218,7 +218,9 @@ typedef struct RPX_SNAPSHOT_INFO {
     char name[RPX_NAME_SIZE];
 } RPX_SNAPSHOT_INFO;
 
-/* Exactly `count` entries are read, so the record may end after them. */
+/* Exactly `count` entries are read, so the record may end after them; a count of 0 or less reads
+ * none and sends an empty batch. A count above RPX_MAX_SNAPSHOTS, more than the rack host holds, is
+ * refused. */
 typedef struct RPX_SNAPSHOTS_BATCH_INFO {
     int count;
     RPX_SNAPSHOT_INFO snapshots[RPX_MAX_SNAPSHOTS];
@@ -390,9 +392,9 @@ RPX_FUNCTION(RPXRecallSnapshot, (RPX_HANDLE core, int snapshotNumber));
 RPX_FUNCTION(RPXRecallPrevNextSnapshot, (RPX_HANDLE core, int snapshotRecallDirection));
 /* [command] */
 RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));
-/* [command] */
+/* [command] RPX_BAD_ARGUMENT for a count above RPX_MAX_SNAPSHOTS, with no entry read and nothing sent. */
 RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
-/* [command] */
+/* [command] RPX_BAD_ARGUMENT for a count above RPX_MAX_SNAPSHOTS, with no entry read and nothing sent. */
 RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
 /* [command] */
 RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
