@@ -398,7 +398,8 @@ RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INF
 RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
 /* [command] */
 RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
-/* [command] At least one. */
+/* [command] At least one. Exactly numberOfSnapshots indexes are read from the list and sent, however
+ * many that is: nothing bounds the count, so the list must hold them all. */
 RPX_FUNCTION(RPXDeleteSnapshot, (RPX_HANDLE core, int numberOfSnapshots, const int* pListOfSnapshotIndexes));
 /* [command] RPX_SAME_SNAPSHOT when the two are equal. */
 RPX_FUNCTION(RPXMoveSnapshot, (RPX_HANDLE core, int srcSnapshotIndex, int destSnapshotIndex));
@@ -466,7 +467,7 @@ RPX_FUNCTION(RPXGetViewMode, (RPX_HANDLE core, int* pViewMode));
 RPX_FUNCTION(RPXTurnAudioON, (RPX_HANDLE core));
 /* [command] */
 RPX_FUNCTION(RPXTurnAudioOFF, (RPX_HANDLE core));
-/* [command] */
+/* [command] Reads the whole record: names[i] is console channel i's, for all RPX_CONSOLE_CHANNELS. */
 RPX_FUNCTION(RPXGiveConsoleChannelsInfo,
              (RPX_HANDLE core, const RPX_CONSOLE_CHANNEL_NAMES* pConsoleChannelBatchInfo));
 /* [command] By any amount but 0. */
