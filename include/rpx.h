@@ -228,7 +228,9 @@ typedef struct RPX_SNAPSHOT_INFO {
     char name[RPX_NAME_SIZE];
 } RPX_SNAPSHOT_INFO;
 
-/* Exactly `count` entries are read, so the record may end after them. */
+/* Exactly `count` entries are read, so the record may end after them; a count of 0 or less reads
+ * none and sends an empty batch. A count above RPX_MAX_SNAPSHOTS, more than the rack host holds, is
+ * refused. */
 typedef struct RPX_SNAPSHOTS_BATCH_INFO {
     int count;
     RPX_SNAPSHOT_INFO snapshots[RPX_MAX_SNAPSHOTS];
@@ -414,13 +416,14 @@ RPX_FUNCTION(RPXRecallSnapshot, (RPX_HANDLE core, int snapshotNumber));
 RPX_FUNCTION(RPXRecallPrevNextSnapshot, (RPX_HANDLE core, int snapshotRecallDirection));
 /* [command] */
 RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));
-/* [command] */
+/* [command] RPX_BAD_ARGUMENT for a count above RPX_MAX_SNAPSHOTS, with no entry read and nothing sent. */
 RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
-/* [command] */
+/* [command] RPX_BAD_ARGUMENT for a count above RPX_MAX_SNAPSHOTS, with no entry read and nothing sent. */
 RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
 /* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
-/* [command] At least one. */
+/* [command] At least one. Exactly numberOfSnapshots indexes are read from the list and sent, however
+ * many that is: nothing bounds the count, so the list must hold them all. */
 RPX_FUNCTION(RPXDeleteSnapshot, (RPX_HANDLE core, int numberOfSnapshots, const int* pListOfSnapshotIndexes));
 /* [command] RPX_SAME_SNAPSHOT when the two are equal. */
 RPX_FUNCTION(RPXMoveSnapshot, (RPX_HANDLE core, int srcSnapshotIndex, int destSnapshotIndex));
@@ -488,7 +491,7 @@ RPX_FUNCTION(RPXGetViewMode, (RPX_HANDLE core, int* pViewMode));
 RPX_FUNCTION(RPXTurnAudioON, (RPX_HANDLE core));
 /* [command] */
 RPX_FUNCTION(RPXTurnAudioOFF, (RPX_HANDLE core));
-/* [command] */
+/* [command] Reads the whole record: names[i] is console channel i's, for all RPX_CONSOLE_CHANNELS. */
 RPX_FUNCTION(RPXGiveConsoleChannelsInfo,
              (RPX_HANDLE core, const RPX_CONSOLE_CHANNEL_NAMES* pConsoleChannelBatchInfo));
 /* [command] By any amount but 0. */

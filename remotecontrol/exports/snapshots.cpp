@@ -1,6 +1,17 @@
 // The exports for snapshots.
 #include "remotecontrol/exports/frame.h"
 
+namespace {
+
+/// A batch that Invoke is to refuse when it counts more entries than its record holds. The rack host
+/// holds no more snapshots than that, so such a count can only lead the reading past the console's record.
+const RPX_SNAPSHOTS_BATCH_INFO* WithinItsRecord(const RPX_SNAPSHOTS_BATCH_INFO* batch)
+{
+    return batch && batch->count <= RPX_MAX_SNAPSHOTS ? batch : nullptr;
+}
+
+} // namespace
+
 int RPX_CALL RPXRecallSnapshot(RPX_HANDLE core, int snapshotNumber)
 {
     TRACE_EXPORT(", snapshotNumber = %d", snapshotNumber);
@@ -23,13 +34,13 @@ int RPX_CALL RPXStoreSnapshot(RPX_HANDLE core)
 int RPX_CALL RPXStoreSnapshotAs(RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo)
 {
     TRACE_EXPORT(", pSnapshotsBatchInfo = %p", Address(pSnapshotsBatchInfo));
-    return Invoke(core, &KCRPCCore::StoreSnapshotAs, pSnapshotsBatchInfo);
+    return Invoke(core, &KCRPCCore::StoreSnapshotAs, WithinItsRecord(pSnapshotsBatchInfo));
 }
 
 int RPX_CALL RPXSetSnapshotName(RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo)
 {
     TRACE_EXPORT(", pSnapshotsBatchInfo = %p", Address(pSnapshotsBatchInfo));
-    return Invoke(core, &KCRPCCore::SetSnapshotName, pSnapshotsBatchInfo);
+    return Invoke(core, &KCRPCCore::SetSnapshotName, WithinItsRecord(pSnapshotsBatchInfo));
 }
 
 int RPX_CALL RPXInsertSnapshot(RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName)

@@ -125,7 +125,8 @@ void FillConnectionStatus(const PX_CONNECTION_STATUS& status, RPX_CONNECTION_STA
 SNAPSHOTS_BATCH_INFO ReadSnapshotBatch(const RPX_SNAPSHOTS_BATCH_INFO* batch)
 {
     SNAPSHOTS_BATCH_INFO record;
-    // The count alone tells the record's length, which may be less or more than the declared one.
+    // The count alone tells the record's length, which may be less than the declared one; the exports
+    // refuse a count beyond it.
     for (const RPX_SNAPSHOT_INFO& snapshot : std::span(batch->snapshots, std::max(batch->count, 0))) {
         record.indexes.push_back(snapshot.index);
         record.names.push_back(ReadText(snapshot.name));

@@ -1,5 +1,8 @@
 // Arguments that an export answers by itself.
+#include "tests/support/console/edge_of_memory.h"
 #include "tests/support/console/stage.h"
+
+#include <limits>
 
 namespace {
 
@@ -66,6 +69,47 @@ TEST_F(Arguments, ThatAreMissingOrOutOfRangeAreRefused)
     EXPECT_THAT(Sent(), IsEmpty());
     EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_THAT(TakeTrace(), Contains(EndsWith(", mirrorMode = 3"))) << "traced before it is checked";
+}
+
+TEST_F(Arguments, ThatCountMoreSnapshotsThanTheirRecordHoldsAreRefusedUnread)
+{
+    // A full record at the edge of the console's memory: one entry more cannot be read.
+    const EdgeOfMemory memory(sizeof(RPX_SNAPSHOTS_BATCH_INFO));
+    RPX_SNAPSHOTS_BATCH_INFO& batch = *memory.Last<RPX_SNAPSHOTS_BATCH_INFO>();
+    const std::string traced =
+        " : Core Handle : " + support::Address(core) + ", pSnapshotsBatchInfo = " + support::Address(&batch);
+    const auto expectRefused = [&] {
+        for (const int count :
+             {RPX_MAX_SNAPSHOTS + 1, RPX_MAX_SNAPSHOTS + 2, std::numeric_limits<int>::max()}) {
+            batch.count = count;
+            REFUSED(StoreSnapshotAs, &batch);
+            REFUSED(SetSnapshotName, &batch);
+        }
+        EXPECT_THAT(Sent(), IsEmpty());
+        EXPECT_THAT(Heard(), IsEmpty());
+        EXPECT_THAT(TakeTrace(),
+                    IsSupersetOf({"\nRPXStoreSnapshotAs" + traced, "\nRPXSetSnapshotName" + traced}));
+    };
+    expectRefused();
+    // The record is looked at before the link.
+    host.SayGoodbye();
+    Forget();
+    expectRefused();
+    host.Reconnect();
+    Forget();
+
+    std::vector<std::string> names;
+    for (int i = 0; i < RPX_MAX_SNAPSHOTS; ++i) {
+        std::string& name = names.emplace_back(std::to_string(i));
+        name.resize(RPX_NAME_SIZE, '.');
+        name.copy(batch.snapshots[i].name, RPX_NAME_SIZE);
+        batch.snapshots[i].index = i;
+    }
+    batch.count = RPX_MAX_SNAPSHOTS;
+    host.Edit([](simulator::Show& show) { show.snapshots.resize(RPX_MAX_SNAPSHOTS); });
+    EXPECT_EQ(rpx.SetSnapshotName(core, &batch), RPX_OK);
+    EXPECT_THAT(Heard(), ElementsAre("completion 0"));
+    host.Edit([&](simulator::Show& show) { EXPECT_EQ(show.snapshots, names) << "read to its last byte"; });
 }
 
 TEST_F(Arguments, ThatAskForNothingSendNothing)
