@@ -1,6 +1,8 @@
 // The exports for snapshots.
 #include "remotecontrol/exports/frame.h"
 
+#include <limits>
+
 namespace {
 
 /// A batch that Invoke is to refuse when it counts more entries than its record holds. The rack host
@@ -9,6 +11,10 @@ const RPX_SNAPSHOTS_BATCH_INFO* WithinItsRecord(const RPX_SNAPSHOTS_BATCH_INFO* 
 {
     return batch && batch->count <= RPX_MAX_SNAPSHOTS ? batch : nullptr;
 }
+
+/// No array of more indexes fits into a 32-bit process, whose objects are at most 2 GiB; the list's end
+/// could not even be told.
+constexpr int kLongestIndexList = std::numeric_limits<int>::max() / sizeof(int);
 
 } // namespace
 
@@ -53,7 +59,7 @@ int RPX_CALL RPXDeleteSnapshot(RPX_HANDLE core, int numberOfSnapshots, const int
 {
     TRACE_EXPORT(", numberOfSnapshots = %d, pListOfSnapshotIndexes = %p", numberOfSnapshots,
                  Address(pListOfSnapshotIndexes));
-    if (numberOfSnapshots < 1)
+    if (numberOfSnapshots < 1 || numberOfSnapshots > kLongestIndexList)
         return RPX_BAD_ARGUMENT;
     return Invoke(core, &KCRPCCore::DeleteSnapshot, numberOfSnapshots, pListOfSnapshotIndexes);
 }

@@ -58,6 +58,8 @@ TEST_F(Arguments, ThatAreMissingOrOutOfRangeAreRefused)
     const int zero = 0, four = 4;
     REFUSED(DeleteSnapshot, 0, &four);
     REFUSED(DeleteSnapshot, -1, &four);
+    REFUSED(DeleteSnapshot, std::numeric_limits<int>::max() / 4 + 1, &four);
+    REFUSED(DeleteSnapshot, std::numeric_limits<int>::max(), &four);
     REFUSED(ChangeControllerValue, 0);
     REFUSED(SetOperationMode, -1);
     REFUSED(SetOperationMode, 2);
