@@ -137,7 +137,7 @@ enum RPX_LINK_STATUS {
     RPX_DISCONNECTED = 0,
     RPX_CONNECTED = 1,
     RPX_CONNECTED_AFTER_CRASH = 2,          /* the rack host has called back after its own crash */
-    RPX_CONNECTED_AFTER_NETWORK_FAILURE = 3 /* a ping has found again the link that one had lost */
+    RPX_CONNECTED_AFTER_NETWORK_FAILURE = 3 /* a ping found the lost link and greeted its rack host */
 };
 
 /* ---- Records ---------------------------------------------------------------------------------- */

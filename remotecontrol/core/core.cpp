@@ -5,7 +5,8 @@
 KCRPCCore::KCRPCCore(const RPX_CALLBACK_TABLE& callbacks, void* hostContext, StartupSettings settings)
     : KCRPCBase(settings.discovery.ipv6), m_settings(std::move(settings)), m_host(callbacks, hostContext),
       m_discovery(m_settings.discovery),
-      m_link(*this, m_linkStatus, {m_settings.discovery.ipv6, m_settings.discovery.adapterName}),
+      m_link(*this, m_linkStatus,
+             {m_settings.discovery.ipv6, m_settings.discovery.adapterName, m_settings.discovery.consoleName}),
       m_attention(m_state, m_host),
       m_process(m_state, m_host, m_link, m_attention, [this] { NotifyAudioStatus(false); })
 {
@@ -39,7 +40,7 @@ void KCRPCCore::Init(bool launchMode, const std::string& redirectionPath)
     StartDiscovery();
     const KCConnectionSettings& known = m_settings.connection;
     if (!known.address.empty() && known.port > 0)
-        m_link.StartRetryConnectThread(known.address, known.port, m_settings.discovery.consoleName);
+        m_link.StartRetryConnectThread(known.address, known.port);
 }
 
 int KCRPCCore::StartNotifierServer()

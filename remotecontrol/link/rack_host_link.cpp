@@ -62,14 +62,12 @@ void RackHostLink::Close()
     BeginChange();
 }
 
-void RackHostLink::StartRetryConnectThread(const std::string& address, int port,
-                                           const std::string& consoleName)
+void RackHostLink::StartRetryConnectThread(const std::string& address, int port)
 {
     // Not a change of its own: a rack host that has found us meanwhile knows better than the file.
     constexpr Change first = 0;
-    Conclude(first, [&] {
-        m_retryThread.start([=, this] { RetryConnectThreadFunc(first, address, port, consoleName); });
-    });
+    Conclude(first,
+             [&] { m_retryThread.start([=, this] { RetryConnectThreadFunc(first, address, port); }); });
 }
 
 void RackHostLink::ConnectToLaunched(Change change, int port, const std::string& consoleType)
@@ -84,7 +82,7 @@ void RackHostLink::ConnectToLaunched(Change change, int port, const std::string&
         DebugTrace("Could not instantiate notifier client.");
     Conclude(change, [&] {
         m_owner.StopDiscovery();
-        StartConnectionMonitorThread(change);
+        StartConnectionMonitorThread(change, consoleType);
     });
 }
 
@@ -111,7 +109,7 @@ void RackHostLink::Reconnect(const std::string& address, int port, int mirroring
     };
     if (Conclude(change, remember))
         m_owner.NotifyPXConnectionStatus(status);
-    Conclude(change, [&] { StartConnectionMonitorThread(change); });
+    Conclude(change, [&] { StartConnectionMonitorThread(change, m_settings.consoleName); });
 }
 
 void RackHostLink::DisconnectFromPX()
@@ -165,21 +163,20 @@ bool RackHostLink::InitNotifier(Change change, const std::string& consoleText)
     }
 }
 
-void RackHostLink::RetryConnectThreadFunc(Change change, const std::string& address, int port,
-                                          const std::string& consoleName)
+void RackHostLink::RetryConnectThreadFunc(Change change, const std::string& address, int port)
 {
     while (ConnectToPX(change, address, port, Greeting::Due) != RPX_OK ||
-           !InitNotifier(change, consoleName)) {
+           !InitNotifier(change, m_settings.consoleName)) {
         if (!Update(change, [&] { m_linkUp = false; }) || !m_retryThread.sleep(kRetryInterval))
             return;
     }
 
     m_status.With([&](auto& fields) { SetConnected(fields.record, RPX_CONNECTED, address, port); });
     m_owner.StopDiscovery();
-    StartConnectionMonitorThread(change);
+    StartConnectionMonitorThread(change, m_settings.consoleName);
 }
 
-void RackHostLink::ConnectionMonitorThreadFunc(Change change)
+void RackHostLink::ConnectionMonitorThreadFunc(Change change, const std::string& consoleText)
 {
     const auto connection = ConnectionOf(change);
     for (auto interval = 0ms; connection && m_monitorThread.sleep(interval);) {
@@ -187,7 +184,9 @@ void RackHostLink::ConnectionMonitorThreadFunc(Change change)
         if (m_owner.IsBusy())
             continue;
 
-        const bool alive = connection->Ping();
+        // What answers after a loss may be a rack host that has started anew on the same port and
+        // does not know where the console listens. Until it has been told, nothing could work.
+        const bool alive = connection->Ping() && (m_linkUp || InitNotifier(change, consoleText));
         if (!alive)
             interval = kRetryInterval;
         if (alive == m_linkUp)
@@ -203,9 +202,9 @@ void RackHostLink::ConnectionMonitorThreadFunc(Change change)
     }
 }
 
-void RackHostLink::StartConnectionMonitorThread(Change change)
+void RackHostLink::StartConnectionMonitorThread(Change change, const std::string& consoleText)
 {
-    m_monitorThread.start([=, this] { ConnectionMonitorThreadFunc(change); });
+    m_monitorThread.start([=, this] { ConnectionMonitorThreadFunc(change, consoleText); });
 }
 
 bool RackHostLink::Update(Change change, const std::function<void()>& step)

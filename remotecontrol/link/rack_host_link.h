@@ -30,6 +30,8 @@ public:
     struct Settings {
         bool ipv6 = false;
         std::string adapterName;
+        /// What the console is called when the link greets a rack host in remote mode.
+        std::string consoleName;
     };
 
     using Change = unsigned;
@@ -47,7 +49,7 @@ public:
     void Close();
 
     /// Remote mode: tries, on a thread of its own, until the rack host answers.
-    void StartRetryConnectThread(const std::string& address, int port, const std::string& consoleName);
+    void StartRetryConnectThread(const std::string& address, int port);
     /// Launch mode: tries once.
     void ConnectToLaunched(Change change, int port, const std::string& consoleType);
 
@@ -60,10 +62,10 @@ private:
     std::string WithZone(const std::string& address) const;
     bool InitNotifier(Change change, const std::string& consoleText);
 
-    void RetryConnectThreadFunc(Change change, const std::string& address, int port,
-                                const std::string& consoleName);
-    void ConnectionMonitorThreadFunc(Change change);
-    void StartConnectionMonitorThread(Change change);
+    void RetryConnectThreadFunc(Change change, const std::string& address, int port);
+    /// Greets with `consoleText` a rack host that it finds again after a loss.
+    void ConnectionMonitorThreadFunc(Change change, const std::string& consoleText);
+    void StartConnectionMonitorThread(Change change, const std::string& consoleText);
     void StopRetryConnectThread() { m_retryThread.stop(); }
     void StopConnectionMonitorThread() { m_monitorThread.stop(); }
 

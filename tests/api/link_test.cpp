@@ -52,10 +52,50 @@ TEST_F(Link, LossAndReturnAreEachReportedOnce)
     host.ComeBack();
     EXPECT_THAT(console.Take(1), ElementsAre(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
     EXPECT_THAT(TakeTrace(), Contains(EndsWith("Status : [Connected After Network Failure]")));
+    // It cannot tell a rack host that never went away from one that started anew.
+    EXPECT_THAT(Sent(), ElementsAre("InitNotifier Front"));
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
     EXPECT_THAT(Heard(), ElementsAre("completion 0"));
     EXPECT_THAT(Sent(), ElementsAre("ShowPlugin"));
     EXPECT_TRUE(Eventually([] { return !simulator::FindConsole(kAdapterIPv4, 500ms); }));
+}
+
+TEST_F(Link, ReturnsToARackHostStartedAnewOnlyOnceItKnowsTheConsole)
+{
+    host.Vanish();
+    EXPECT_THAT(console.Take(5), IsLoss(LinkReport(RPX_DISCONNECTED)));
+
+    simulator::RackHost successor("127.0.0.1", host.Port());
+    EXPECT_THAT(console.Take(1), ElementsAre(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
+    EXPECT_THAT(successor.TakeCalls(), ElementsAre("InitNotifier Front"));
+    EXPECT_EQ(successor.ConsolePort(), host.ConsolePort());
+
+    char name[RPX_NAME_SIZE] = {};
+    EXPECT_EQ(rpx.GetRackName(core, 1, name), RPX_OK);
+    EXPECT_STREQ(name, "Vocals");
+    EXPECT_EQ(rpx.SetRackName(core, 1, "Lead"), RPX_OK);
+    successor.Settle();
+    EXPECT_THAT(console.Take(), ElementsAre("completion 0", "completion 0"));
+    EXPECT_THAT(successor.TakeCalls(), ElementsAre("GetRackName 1", "SetRackName 1 Lead"));
+}
+
+TEST_F(Link, StaysDownAndAnnouncedWhileTheRackHostRefusesTheGreeting)
+{
+    host.Vanish();
+    EXPECT_THAT(console.Take(5), IsLoss(LinkReport(RPX_DISCONNECTED)));
+
+    host.Refuse(Handler::InitNotifier);
+    host.ComeBack();
+    for (int attempt = 0; attempt < 2; ++attempt)
+        host.Await(Handler::InitNotifier);
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_LINK_DOWN);
+    EXPECT_THAT(Heard(), IsEmpty());
+    ExpectToBeFound();
+
+    host.AnswerAsUsual();
+    EXPECT_THAT(console.Take(1), ElementsAre(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
+    EXPECT_THAT(Heard(), ElementsAre("completion 0"));
 }
 
 TEST_F(Link, MovesToTheRackHostThatAsksAndIsWatchedThere)

@@ -154,7 +154,7 @@ TEST_F(Mirrors, BreakWithTheLinkAndAreRemovedWhenItReturns)
                                              "sessionRequireSync peer 1", LinkReport(RPX_DISCONNECTED)));
     host.ComeBack();
     EXPECT_THAT(console.Take(1), ElementsAre(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
-    EXPECT_THAT(Sent(), ElementsAre(kFetch, "RemoveMirror peer"));
+    EXPECT_THAT(Sent(), ElementsAre("InitNotifier Front", kFetch, "RemoveMirror peer"));
     EXPECT_THAT(Heard(), IsEmpty());
 
     RegainLink();
