@@ -32,7 +32,9 @@
  *         and then nothing was sent; RPX_BAD_ARGUMENT, and then nothing was sent unless it is the
  *         rack host's answer to a getter or to what a command waited for; or RPX_REMOTE_CALL_FAILED
  *         or RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
- *         10 s at most, after any ping that is under way, which takes as long at most.
+ *         10 s at most, after any ping that is under way, which takes as long at most. Once the
+ *         rack host has closed the connection, calls answer RPX_REMOTE_CALL_FAILED and send nothing
+ *         until a ping has found the rack host again and told it where the console listens.
  *
  * THREADS Any thread may call, a callback too. One call is in flight at a time: a second one gets
  *         RPX_BUSY instead of waiting, whichever thread it comes from. So make the calls from one

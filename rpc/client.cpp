@@ -30,20 +30,34 @@ public:
     {
     }
 
-    net::Stream& connect()
+    /// Null when there is none to use.
+    net::Stream* standing()
     {
+        net::Stream* stream = dialer.stream();
         // Between calls a sound peer is silent: anything to read is its goodbye, or belongs to no call.
-        if (net::Stream* stream = dialer.stream(); stream && m_inbox.empty() && !stream->is_readable())
-            return *stream;
+        if (stream && (!m_inbox.empty() || stream->is_readable())) {
+            lost = true;
+            return nullptr;
+        }
+        return stream;
+    }
+
+    net::Stream& dial()
+    {
         m_inbox.clear();
-        return dialer.dial(net::Clock::now() + connect_timeout);
+        net::Stream& stream = dialer.dial(net::Clock::now() + connect_timeout);
+        lost = false;
+        return stream;
     }
 
     Reply call(int method, const Arguments& arguments)
     {
         const auto deadline = net::Clock::now() + call_timeout;
         try {
-            net::Stream& stream = connect();
+            net::Stream* standing = this->standing();
+            if (!standing && lost && !redial_after_loss)
+                throw Error(ErrorId::peer_closed, "the connection is lost");
+            net::Stream& stream = standing ? *standing : dial();
             const auto attempt = [&] {
                 stream.send(encode(method, arguments), deadline);
                 return receive(stream, deadline);
@@ -57,17 +71,30 @@ public:
             if (reply.kind == Reply::Kind::error)
                 throw Error(reply.error);
             return reply;
+        } catch (const Error& error) {
+            const ErrorId id = error.id();
+            lost = lost || id == ErrorId::peer_closed || id == ErrorId::receive_failed ||
+                   id == ErrorId::send_failed;
+            hang_up();
+            throw;
         } catch (...) {
-            dialer.hang_up();
-            dialer.throw_if_cancelled();
+            hang_up();
             throw;
         }
+    }
+
+    void hang_up()
+    {
+        dialer.hang_up();
+        dialer.throw_if_cancelled();
     }
 
     net::Dialer dialer;
     std::chrono::milliseconds connect_timeout = default_connect_timeout;
     std::chrono::milliseconds call_timeout = default_call_timeout;
     Versions versions;
+    bool redial_after_loss = true;
+    bool lost = false;
 
 private:
     std::string_view encode(int method, const Arguments& arguments)
@@ -120,9 +147,18 @@ void Client::set_archive_version(int version)
     m_impl->versions.archive = version;
 }
 
-void Client::connect()
+void Client::set_redial_after_loss(bool redial)
 {
-    m_impl->connect();
+    m_impl->redial_after_loss = redial;
+}
+
+Client::connected Client::connect()
+{
+    if (m_impl->standing())
+        return connected::already;
+    const bool lost = m_impl->lost;
+    m_impl->dial();
+    return lost ? connected::after_loss : connected::anew;
 }
 
 void Client::disconnect()

@@ -15,6 +15,9 @@ namespace rpc {
 /// One thread at a time may use it; only cancel() may come from another. A call connects first when
 /// there is no connection or the peer has closed it. Any failure but the servant's own closes the
 /// connection, so a late reply is never taken for the next call's.
+///
+/// A connection is lost when the peer ends it: it says goodbye, speaks out of turn, or a transfer on
+/// it fails. Whatever answers after that may be another server that has started on the same port.
 class Client {
 public:
     static constexpr std::chrono::milliseconds default_connect_timeout{2000};
@@ -29,9 +32,13 @@ public:
     /// Counts from the start of a call to the end of its reply, but does not cut a connect short.
     void set_call_timeout(std::chrono::milliseconds limit);
     void set_archive_version(int version);
+    /// Whether a call may replace a lost connection, as it may by default. Without, such a call fails
+    /// with peer_closed, and only connect() replaces it.
+    void set_redial_after_loss(bool redial);
 
+    enum class connected { already, anew, after_loss };
     /// Does nothing while the connection stands.
-    void connect();
+    connected connect();
     void disconnect();
 
     template <int Id, class... Params, class... Args>

@@ -14,6 +14,7 @@ Connection::Connection(const std::string& address, int port, Greeting greeting)
     : m_client(I_KCRPCHandler::name, address, port), m_greeting(greeting)
 {
     m_client.set_connect_timeout(kConnectTimeout);
+    m_client.set_redial_after_loss(false);
 }
 
 void Connection::Connect()
@@ -29,14 +30,15 @@ void Connection::Greet(const std::function<PX_INIT_INFORMATION()>& prepare)
     m_client.call(I_KCRPCHandler::InitNotifier, kNoRequest, information);
 }
 
-bool Connection::Ping()
+Connection::Echo Connection::Ping()
 {
     try {
         const Turn turn(*this, Use::Upkeep);
+        const bool lost = m_client.connect() == rpc::Client::connected::after_loss;
         m_client.ping();
-        return true;
+        return lost ? Echo::AfterLoss : Echo::Answered;
     } catch (const rpc::Error&) {
-        return false;
+        return Echo::None;
     }
 }
 

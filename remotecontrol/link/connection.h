@@ -8,9 +8,17 @@
 
 /// The client of one rack host, used by one call at a time. Whoever calls holds a shared_ptr to it,
 /// so the link can move on to the next one without destroying this one under a call.
+///
+/// After the rack host has ended a connection, only Ping() makes the next one: what answers there
+/// may be a rack host that has started anew on the same port, which a request must not be the first
+/// to reach. It has yet to learn where the console listens.
 class Connection {
 public:
     enum class Greeting { None, Due };
+
+    /// How a ping was answered. AfterLoss: on a new connection, made after the rack host had ended
+    /// the one before.
+    enum class Echo { None, Answered, AfterLoss };
 
     /// Thrown by Call when the greeting takes long. The rack host may be holding it up for a
     /// callback that this very call comes from, so waiting on could never succeed.
@@ -22,7 +30,7 @@ public:
     void Connect();
     /// Sends InitNotifier with the record that `prepare` gives.
     void Greet(const std::function<PX_INIT_INFORMATION()>& prepare);
-    bool Ping();
+    Echo Ping();
 
     template <class Method, class... Args>
     void Call(Method method, Args&&... args)

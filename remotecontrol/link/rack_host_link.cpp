@@ -185,8 +185,11 @@ void RackHostLink::ConnectionMonitorThreadFunc(Change change, const std::string&
             continue;
 
         // What answers after a loss may be a rack host that has started anew on the same port and
-        // does not know where the console listens. Until it has been told, nothing could work.
-        const bool alive = connection->Ping() && (m_linkUp || InitNotifier(change, consoleText));
+        // does not know where the console listens. Until it has been told, nothing could work; one
+        // that never went away is told again.
+        const auto echo = connection->Ping();
+        const bool known = m_linkUp && echo == Connection::Echo::Answered;
+        const bool alive = echo != Connection::Echo::None && (known || InitNotifier(change, consoleText));
         if (!alive)
             interval = kRetryInterval;
         if (alive == m_linkUp)

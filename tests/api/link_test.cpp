@@ -4,6 +4,8 @@
 #include "tests/support/console/stage.h"
 #include "tests/support/network.h"
 
+#include <future>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -27,6 +29,14 @@ protected:
     {
         const std::string element = address.empty() ? "<LCPxIP" : "<LCPxIP>" + address + "<";
         return AllOf(HasSubstr(element), HasSubstr("<LCPXTCPPort>" + std::to_string(port) + "<"));
+    }
+
+    /// Of rack 1, or what the getter answers in its place.
+    std::string RackName()
+    {
+        char name[RPX_NAME_SIZE] = {};
+        const int result = rpx.GetRackName(core, 1, name);
+        return result == RPX_OK ? name : "result " + std::to_string(result);
     }
 
     void ExpectToBeFound()
@@ -70,13 +80,27 @@ TEST_F(Link, ReturnsToARackHostStartedAnewOnlyOnceItKnowsTheConsole)
     EXPECT_THAT(successor.TakeCalls(), ElementsAre("InitNotifier Front"));
     EXPECT_EQ(successor.ConsolePort(), host.ConsolePort());
 
-    char name[RPX_NAME_SIZE] = {};
-    EXPECT_EQ(rpx.GetRackName(core, 1, name), RPX_OK);
-    EXPECT_STREQ(name, "Vocals");
+    EXPECT_EQ(RackName(), "Vocals");
     EXPECT_EQ(rpx.SetRackName(core, 1, "Lead"), RPX_OK);
     successor.Settle();
     EXPECT_THAT(console.Take(), ElementsAre("completion 0", "completion 0"));
     EXPECT_THAT(successor.TakeCalls(), ElementsAre("GetRackName 1", "SetRackName 1 Lead"));
+}
+
+TEST_F(Link, GreetsARackHostStartedAnewBetweenTwoPingsBeforeARequestReachesIt)
+{
+    // No ping is sent while a getter waits.
+    host.Ignore(Handler::GetViewMode);
+    int mode = 0;
+    auto asking = std::async(std::launch::async, [&] { return rpx.GetViewMode(core, &mode); });
+    const simulator::Call call = host.Await(Handler::GetViewMode);
+    host.Vanish();
+    simulator::RackHost successor("127.0.0.1", host.Port());
+    host.Answer(call);
+    EXPECT_EQ(asking.get(), RPX_OK);
+
+    EXPECT_TRUE(Eventually([&] { return RackName() == "Vocals"; }));
+    EXPECT_THAT(successor.TakeCalls(), ElementsAre("InitNotifier Front", "GetRackName 1"));
 }
 
 TEST_F(Link, StaysDownAndAnnouncedWhileTheRackHostRefusesTheGreeting)

@@ -208,5 +208,26 @@ TEST(Client, FindsARestartedServerWithItsFirstCall)
     client.ping();
 }
 
+TEST(Client, ToldNotToRedialLeavesAConnectionThatThePeerEndedToConnect)
+{
+    TcpServer server(loopback);
+    const int port = server.start(Servant(Sample::name));
+    Client client(Sample::name, loopback, port);
+    client.set_redial_after_loss(false);
+    client.ping();
+    EXPECT_EQ(client.connect(), Client::connected::already);
+    client.disconnect();
+    client.ping();
+
+    server.stop();
+    EXPECT_EQ(server.start(Servant(Sample::name), port), port);
+    EXPECT_EQ(failure_of([&] { client.ping(); }), ErrorId::peer_closed);
+    EXPECT_EQ(failure_of([&] { client.ping(); }), ErrorId::peer_closed);
+    EXPECT_EQ(client.connect(), Client::connected::after_loss);
+    client.ping();
+    client.disconnect();
+    EXPECT_EQ(client.connect(), Client::connected::anew);
+}
+
 } // namespace
 } // namespace rpc::test
