@@ -1,14 +1,5 @@
-// Stage directions for PraxitoneVLCI.exe, the stand-in as a process of its own. A cue is one of
-//
-//   started          report the start, with this process's id
-//   failed           report a failed start, and end with exit code 1
-//   greet            report the start, the machine's status and that audio is on
-//   attention        broadcast the needs-attention message once
-//   crash, exit      end at once, with exit code 1 or 0
-//   vanish, return   close the port, and open it again
-//   goodbye          call DisconnectFromPX
-//   find ADDRESS     find a console through the adapter with that address, and call Reconnect
-//   command-line, folder, process-id     answer with that
+// Stage directions for PraxitoneVLCI.exe, the stand-in as a process of its own: the cues of the table
+// in program/usage.md.
 #pragma once
 
 #include "rpc/method.h"

@@ -1,10 +1,7 @@
-// PraxitoneVLCI.exe: the stand-in rack host as a process.
-//
-//   PraxitoneVLCI --remote PORT   stand alone, for a console in remote mode
-//   PraxitoneVLCI --cue CUE       direct the one that is running (see simulator/cues.h)
-//   PraxitoneVLCI ...             anything else is the command line of a console in launch mode
+// PraxitoneVLCI.exe: the stand-in rack host as a process. Its manual is usage.md, which --help prints.
 #include "simulator/cues.h"
 #include "simulator/program/player.h"
+#include "simulator/program/usage.h"
 
 #include <future>
 #include <iostream>
@@ -57,7 +54,9 @@ void RunUntilShutDown(RackHost& host, bool launched)
 int main(int argc, char** argv)
 try {
     const std::string option = argc == 3 ? argv[1] : "";
-    if (option == "--cue") {
+    if (argc == 2 && argv[1] == std::string_view("--help")) {
+        std::cout << kUsage;
+    } else if (option == "--cue") {
         std::cout << Cue(argv[2]) << std::endl;
     } else if (option == "--remote") {
         RackHost host("0.0.0.0", std::stoi(argv[2]));

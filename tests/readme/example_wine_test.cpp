@@ -105,6 +105,9 @@ TEST_F(ReadmeExample, ShowsTheRackNameAndTheCompletionsOfTheStandIn)
     EXPECT_EQ(outcome.exitCode, RPX_OK);
     // The stand-in's start report, the getter's completion, and then the recall's.
     EXPECT_THAT(outcome.lines, ElementsAre("done: 0", "done: 0", "rack 1 is Vocals", "done: 0"));
+    // The recall looks its snapshot up in the list first.
+    EXPECT_EQ(simulator::Cue("calls"),
+              "InitNotifier Front of house\nGetRackName 1\nGetListOfSnapshots\nRecallSnapshot 2");
 }
 
 TEST_F(ReadmeExample, GivesUpWithLinkDownWhenNoRackHostAnswers)

@@ -1,0 +1,78 @@
+// PraxitoneVLCI.exe's cues, heard as its manual, simulator/program/usage.md, says.
+#include "rpc/error.h"
+#include "simulator/cues.h"
+#include "tests/support/launch/launch_stage.h"
+
+using namespace support;
+using namespace testing;
+
+using StandIn = LaunchStage;
+
+TEST_F(StandIn, EachCueOfNewsReachesItsCallback)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    platform::UserKey key;
+    std::uint32_t port = 0;
+    ASSERT_TRUE(key.Open("Software\\Kalvo\\Kalvo Praxitone") &&
+                key.ReadNumber("Praxitone Listening Port", port));
+    const std::string machine = "127.0.0.1 " + std::to_string(port) + " 0 Stand-in";
+    const auto number = [](const char* callback, int value) {
+        return callback + (' ' + std::to_string(value));
+    };
+
+    const struct {
+        const char* cue;
+        Lines heard;
+    } cases[] = {
+        {"status on", {"connectionStatus 1 " + machine}},
+        {"status off",
+         {"ioBoxStatus 0", "fgsStatus 0", "dawStatus 0", "audioStatus 0", "connectionStatus 0 " + machine}},
+        {"audio on", {"audioStatus 1"}},
+        {"audio off", {"audioStatus 0"}},
+        {"io-box on", {"ioBoxStatus 1"}},
+        {"fgs on", {"fgsStatus 1"}},
+        {"daw off", {"dawStatus 0"}},
+        {"sync 7", {"syncStatus 7"}},
+        {"progress 40", {"progress 40"}},
+        {"dirty on", {"sessionOrSnapshotDirty 1 1"}},
+        {"dirty off", {"sessionOrSnapshotDirty 0 0"}},
+        {"session-loaded", {number("sessionLoaded", RPX_SESSION_LOADED)}},
+        {"session-new", {number("sessionLoaded", RPX_SESSION_NEW)}},
+        {"import-started", {number("importSession", RPX_IMPORT_STARTED)}},
+        {"import-completed", {number("importSession", RPX_IMPORT_COMPLETED)}},
+        {"close-console", {"closeConsole"}},
+        {"needs-attention", {"praxitoneNeedsAttention"}},
+        {"tempo", {"tempoRequest"}},
+        {"racks", {"racksConfigChanged 3", "racksConfigChangedEx 3 0 0"}},
+        {"mirror 192.0.2.20 active", {number("mirrorStatus 192.0.2.20", RPX_MIRROR_ACTIVE)}},
+        {"mirror 192.0.2.20 ended", {number("mirrorStatus 192.0.2.20", RPX_MIRROR_ENDED)}},
+        {"mirror 192.0.2.20 broken",
+         {number("mirrorStatus 192.0.2.20", RPX_MIRROR_BROKEN), "sessionRequireSync 192.0.2.20 1"}},
+        {"require-sync 192.0.2.20", {"sessionRequireSync 192.0.2.20 1"}},
+        {"owner 2", {"pressAndSpinControlOwnership 2"}},
+    };
+    for (const auto& [cue, heard] : cases) {
+        rackHost.Cue(cue);
+        EXPECT_EQ(console.Take(), heard) << cue;
+    }
+}
+
+TEST_F(StandIn, AnswersWithTheRequestsThatItHasReceived)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    rackHost.Cue("calls");
+    ASSERT_EQ(rpx.RecallSnapshot(core, 2), RPX_OK);
+    console.TakeThrough("completion");
+    char name[RPX_NAME_SIZE];
+    ASSERT_EQ(rpx.GetRackName(core, 1, name), RPX_OK);
+
+    EXPECT_EQ(rackHost.Cue("calls"), "GetListOfSnapshots\nRecallSnapshot 2\nGetRackName 1");
+}
+
+TEST_F(StandIn, RefusesACueThatItDoesNotKnowOrCannotRead)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (const char* cue : {"applause", "audio loud", "sync", "mirror 192.0.2.20", "mirror 192.0.2.20 lost"})
+        EXPECT_THROW(simulator::Cue(cue), rpc::Error) << cue;
+    EXPECT_THAT(console.Take(), IsEmpty());
+}
