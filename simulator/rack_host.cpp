@@ -148,6 +148,9 @@ RackHost::Script RackHost::Completing(int code)
 void RackHost::Adopt(const std::string& consoleAddress, int consolePort)
 {
     const std::scoped_lock lock(m_mutex);
+    // The console before may have stopped listening; a call to it must not hold up the new one's answers.
+    if (m_console && (consoleAddress != m_consoleAddress || consolePort != m_consolePort))
+        m_console->cancel();
     m_consoleAddress = consoleAddress;
     m_consolePort = consolePort;
     m_console = Connection(consoleAddress, consolePort);

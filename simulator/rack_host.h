@@ -64,6 +64,7 @@ public:
     /// Returns when that thread has nothing left to do.
     void Settle();
 
+    /// From then on it talks to that console only: a call under way to another one is given up.
     void Adopt(const std::string& consoleAddress, int consolePort);
     /// A further connection to the console, for a call that is not to wait behind the others.
     std::unique_ptr<rpc::Client> Dial() const;

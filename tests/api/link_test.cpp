@@ -144,6 +144,25 @@ TEST_F(Link, MovesToTheRackHostThatAsksAndIsWatchedThere)
     console.TakeThrough("connectionStatus 0");
 }
 
+TEST_F(Link, IsAnsweredWhileTheConsoleThatTheRackHostHadBeforeIsSilent)
+{
+    const int ours = host.ConsolePort();
+    rpc::test::RawListener silent; // takes the rack host's call, and never answers it
+    host.Adopt("127.0.0.1", silent.port());
+    host.Later([&] { host.Send(Notifier::NotifyAudioStatus, true); });
+    auto held = silent.accept();
+    held.receive_frame();
+
+    // The greeting of a console that comes after it.
+    rpc::Client greeter(Handler::name, "127.0.0.1", host.Port());
+    PX_INIT_INFORMATION greeting{"Front", ours};
+    greeter.call(Handler::InitNotifier, RequestHandle{0}, greeting);
+
+    char name[RPX_NAME_SIZE] = "";
+    EXPECT_EQ(rpx.GetRackName(core, 1, name), RPX_OK);
+    EXPECT_STREQ(name, "Vocals");
+}
+
 TEST_F(Link, ToAPortThatIsClosedOrNoneStaysDownUnreported)
 {
     wire::Caller rackHost(host.ConsolePort());
