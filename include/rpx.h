@@ -37,7 +37,8 @@
  *         until a ping has found the rack host again and told it where the console listens.
  *
  * THREADS Any thread may call, a callback too. One call is in flight at a time: a second one gets
- *         RPX_BUSY instead of waiting, whichever thread it comes from. So make the calls from one
+ *         RPX_BUSY instead of waiting, whichever thread it comes from; so does a call that has
+ *         waited 2 s for the library to finish greeting the rack host. So make the calls from one
  *         thread, or through a queue of your own that one thread works off; calling again at once
  *         on RPX_BUSY only spins. Callbacks run with no lock of the library held, and several
  *         can run at once. Keep them short: the rack host's next message waits behind one, so a
