@@ -4,10 +4,9 @@
 #include "foundation/system/command_line.h"
 #include "include/rpx.h"
 #include "platform/module.h"
-#include "platform/windows/handle.h"
-#include "rpc/error.h"
 #include "simulator/cues.h"
 #include "simulator/rack_host.h"
+#include "tests/support/stand_in_program.h"
 #include "tests/support/wait.h"
 
 #include <gmock/gmock.h>
@@ -49,40 +48,6 @@ Outcome RunBeside(const char* name)
     return outcome;
 }
 
-/// PraxitoneVLCI.exe, started as a console's maker starts it to try the example.
-class StandInProgram {
-public:
-    explicit StandInProgram(int port)
-    {
-        std::string line = "PraxitoneVLCI.exe --remote " + std::to_string(port);
-        STARTUPINFOA startup{.cb = sizeof startup};
-        PROCESS_INFORMATION started{};
-        EXPECT_TRUE(CreateProcessA(Beside("PraxitoneVLCI.exe").c_str(), line.data(), nullptr, nullptr, FALSE,
-                                   0, nullptr, nullptr, &startup, &started));
-        CloseHandle(started.hThread);
-        m_process = platform::Handle(started.hProcess);
-
-        // It takes cues once it listens for the console.
-        EXPECT_TRUE(support::Eventually([] {
-            try {
-                simulator::Cue("process-id");
-                return true;
-            } catch (const rpc::Error&) {
-                return false;
-            }
-        }));
-    }
-
-    ~StandInProgram()
-    {
-        TerminateProcess(m_process.Get(), EXIT_SUCCESS);
-        WaitForSingleObject(m_process.Get(), INFINITE);
-    }
-
-private:
-    platform::Handle m_process;
-};
-
 class ReadmeExample : public Test {
 protected:
     ~ReadmeExample() override { std::filesystem::remove_all(kShowFolder); }
@@ -98,7 +63,7 @@ protected:
 TEST_F(ReadmeExample, ShowsTheRackNameAndTheCompletionsOfTheStandIn)
 {
     constexpr int port = 5100;
-    const StandInProgram standIn(port);
+    const support::StandInProgram standIn(port);
     WriteConfig(port);
 
     const Outcome outcome = RunBeside("readme_example.exe");
