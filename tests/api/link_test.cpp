@@ -31,14 +31,6 @@ protected:
         return AllOf(HasSubstr(element), HasSubstr("<LCPXTCPPort>" + std::to_string(port) + "<"));
     }
 
-    /// Of rack 1, or what the getter answers in its place.
-    std::string RackName()
-    {
-        char name[RPX_NAME_SIZE] = {};
-        const int result = rpx.GetRackName(core, 1, name);
-        return result == RPX_OK ? name : "result " + std::to_string(result);
-    }
-
     void ExpectToBeFound()
     {
         const auto found = simulator::FindConsole(kAdapterIPv4, kPatience);

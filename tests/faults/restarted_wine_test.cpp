@@ -19,14 +19,6 @@ protected:
     // The stand-in then says nothing of its own accord, so every completion is a request's.
     RestartedRackHost() { SetEnvironmentVariableA(simulator::kOpeningVariable, "wait"); }
     ~RestartedRackHost() override { SetEnvironmentVariableA(simulator::kOpeningVariable, nullptr); }
-
-    /// Of rack 1, or what the getter answers in its place.
-    std::string RackName()
-    {
-        char name[RPX_NAME_SIZE] = {};
-        const int result = rpx.GetRackName(core, 1, name);
-        return result == RPX_OK ? name : "result " + std::to_string(result);
-    }
 };
 
 TEST_F(RestartedRackHost, IsGreetedAgainSoThatGettersAnswerAndCommandsComplete)

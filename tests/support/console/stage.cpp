@@ -65,4 +65,11 @@ std::string Stage::LinkReport(int status) const
     return "connectionStatus " + std::to_string(status) + " 127.0.0.1 " + std::to_string(host.Port()) + " 0 ";
 }
 
+std::string Stage::RackName()
+{
+    char name[RPX_NAME_SIZE] = {};
+    const int result = rpx.GetRackName(core, 1, name);
+    return result == RPX_OK ? name : "result " + std::to_string(result);
+}
+
 } // namespace support

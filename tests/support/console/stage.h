@@ -39,6 +39,8 @@ protected:
     void Forget();
     /// The recorder's line for a report of the link that Connect() makes.
     std::string LinkReport(int status) const;
+    /// Of rack 1, or "result " and what the getter answered in its place.
+    std::string RackName();
 
     const TempFolder folder;
     Recorder console;
