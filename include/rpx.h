@@ -14,6 +14,13 @@
  *                    later (possibly before the call returns), once, through completionProc.
  *                    Do not expect a completion after any other result, and mind that one can
  *                    also be the rack host's report of its start (see RPXInitEx).
+ *                    When the library gives up the connection that an accepted order went out on
+ *                    (the link is lost, the rack host says goodbye, calls back anew or crashes, or
+ *                    a new connection has to greet it again), the order still waiting ends with
+ *                    RPX_LINK_DOWN: its outcome is unknown, so look at what it was to change. A
+ *                    completion that the rack host sends for it later is dropped. A command whose
+ *                    connection is given up before the rack host has accepted it answers
+ *                    RPX_LINK_DOWN itself, and then no completion comes.
  *         [getter]   Waits for the answer. It gives up with RPX_REMOTE_CALL_FAILED when the rack
  *                    host has not taken the request within 10 s (20 s when a ping was under way),
  *                    and with RPX_TIMEOUT when it took it and then gave no news for 2 s, where
@@ -33,8 +40,11 @@
  *         rack host's answer to a getter or to what a command waited for; or RPX_REMOTE_CALL_FAILED
  *         or RPX_INTERNAL_ERROR, and then the order may or may not have arrived. Handing over takes
  *         10 s at most, after any ping that is under way, which takes as long at most. Once the
- *         rack host has closed the connection, calls answer RPX_REMOTE_CALL_FAILED and send nothing
- *         until a ping has found the rack host again and told it where the console listens.
+ *         rack host has closed the connection, or a call has run out of time on it, calls answer
+ *         RPX_REMOTE_CALL_FAILED and send nothing until a ping, within about a second, has made a
+ *         new one and told the rack host there where the console listens. A rack host that has
+ *         answered nothing for a call's time-out counts as lost: the link is reported lost then
+ *         (see praxitoneConnectionStatusProc), however busy the console keeps it.
  *
  * THREADS Any thread may call, a callback too. One call is in flight at a time: a second one gets
  *         RPX_BUSY instead of waiting, whichever thread it comes from; so does a call that has
@@ -255,7 +265,9 @@ typedef struct RPX_CALLBACK_TABLE {
     /* A request, or the rack host of its own accord, is getting on. [caller] */
     void(RPX_CALL* progressProc)(void* context, int progress);
     /* A request has ended; or the rack host reports, in either mode, that it has started (RPX_OK) or
-     * not (RPX_START_FAILED). The result is all that it says. [caller] */
+     * not (RPX_START_FAILED). The result is all that it says. [caller]; RPX_LINK_DOWN for a command
+     * whose connection the library gave up comes from the thread that gave it up: [monitor],
+     * [watcher], or the one that carries the rack host's goodbye or call back. */
     void(RPX_CALL* completionProc)(void* context, int result);
     /* The dirty state of the session or the snapshot changed; the two flags are the rack host's. */
     void(RPX_CALL* sessionOrSnapshotDirtyNotifyProc)(void* context, RPX_BOOL first, RPX_BOOL second);
@@ -293,7 +305,13 @@ typedef struct RPX_CALLBACK_TABLE {
      * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if
      * a ping noticed the crash before the watcher). Only with this entry set does a lost link also
      * report IO box, server, DAW and audio as off, and an active mirror as broken. The record is
-     * the library's and may change later. [monitor] */
+     * the library's and may change later. [monitor]
+     * The link is lost when a ping fails, or when the rack host has answered nothing for a call's
+     * time-out (10 s), and it returns once a ping on a new connection is answered and the rack host
+     * there has taken the console's greeting. A rack host that ends the connection and answers again
+     * before the next ping is greeted again with no report: the library cannot tell it from one that
+     * dropped the connection and took it back, so a rack host started anew that quickly shows only
+     * as its start report. The commands it was carrying end with RPX_LINK_DOWN all the same. */
     void(RPX_CALL* praxitoneConnectionStatusProc)(void* context, RPX_CONNECTION_STATUS* status);
     /* The rack host asks for the tempo. */
     void(RPX_CALL* tempoRequestProc)(void* context);

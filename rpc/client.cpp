@@ -50,27 +50,11 @@ public:
         return stream;
     }
 
-    Reply call(int method, const Arguments& arguments)
+    template <class Step>
+    decltype(auto) hanging_up_on_failure(const Step& step)
     {
-        const auto deadline = net::Clock::now() + call_timeout;
         try {
-            net::Stream* standing = this->standing();
-            if (!standing && lost && !redial_after_loss)
-                throw Error(ErrorId::peer_closed, "the connection is lost");
-            net::Stream& stream = standing ? *standing : dial();
-            const auto attempt = [&] {
-                stream.send(encode(method, arguments), deadline);
-                return receive(stream, deadline);
-            };
-
-            Reply reply = attempt();
-            if (reply.kind == Reply::Kind::error && reply.error == ErrorId::version_refused) {
-                versions = step_down(versions, reply.versions);
-                reply = attempt();
-            }
-            if (reply.kind == Reply::Kind::error)
-                throw Error(reply.error);
-            return reply;
+            return step();
         } catch (const Error& error) {
             const ErrorId id = error.id();
             lost = lost || id == ErrorId::peer_closed || id == ErrorId::receive_failed ||
@@ -83,6 +67,35 @@ public:
         }
     }
 
+    Reply call(int method, const Arguments& arguments)
+    {
+        const auto deadline = net::Clock::now() + call_timeout;
+        net::Stream& stream = hanging_up_on_failure([&]() -> net::Stream& {
+            net::Stream* standing = this->standing();
+            if (!standing && !dial_by_call)
+                throw Error(lost ? ErrorId::peer_closed : ErrorId::not_connected, "no connection to call on");
+            return standing ? *standing : dial();
+        });
+        // Nothing has gone out yet, so a request that cannot be written leaves the connection standing.
+        std::string_view request = encode(method, arguments);
+
+        return hanging_up_on_failure([&] {
+            const auto attempt = [&] {
+                stream.send(request, deadline);
+                return receive(stream, deadline);
+            };
+            Reply reply = attempt();
+            if (reply.kind == Reply::Kind::error && reply.error == ErrorId::version_refused) {
+                versions = step_down(versions, reply.versions);
+                request = encode(method, arguments);
+                reply = attempt();
+            }
+            if (reply.kind == Reply::Kind::error)
+                throw Error(reply.error);
+            return reply;
+        });
+    }
+
     void hang_up()
     {
         dialer.hang_up();
@@ -93,7 +106,7 @@ public:
     std::chrono::milliseconds connect_timeout = default_connect_timeout;
     std::chrono::milliseconds call_timeout = default_call_timeout;
     Versions versions;
-    bool redial_after_loss = true;
+    bool dial_by_call = true;
     bool lost = false;
 
 private:
@@ -147,9 +160,9 @@ void Client::set_archive_version(int version)
     m_impl->versions.archive = version;
 }
 
-void Client::set_redial_after_loss(bool redial)
+void Client::set_dial_by_call(bool dial)
 {
-    m_impl->redial_after_loss = redial;
+    m_impl->dial_by_call = dial;
 }
 
 Client::connected Client::connect()
@@ -164,6 +177,11 @@ Client::connected Client::connect()
 void Client::disconnect()
 {
     m_impl->dialer.hang_up();
+}
+
+bool Client::is_connected()
+{
+    return m_impl->standing() != nullptr;
 }
 
 void Client::ping()

@@ -13,8 +13,8 @@ namespace rpc {
 /// Makes two-way calls over TCP, on the calling thread. Every failure is an Error.
 ///
 /// One thread at a time may use it; only cancel() may come from another. A call connects first when
-/// there is no connection or the peer has closed it. Any failure but the servant's own closes the
-/// connection, so a late reply is never taken for the next call's.
+/// there is no connection or the peer has closed it, unless told not to dial. Any failure but the
+/// servant's own closes the connection, so a late reply is never taken for the next call's.
 ///
 /// A connection is lost when the peer ends it: it says goodbye, speaks out of turn, or a transfer on
 /// it fails. Whatever answers after that may be another server that has started on the same port.
@@ -32,14 +32,17 @@ public:
     /// Counts from the start of a call to the end of its reply, but does not cut a connect short.
     void set_call_timeout(std::chrono::milliseconds limit);
     void set_archive_version(int version);
-    /// Whether a call may replace a lost connection, as it may by default. Without, such a call fails
-    /// with peer_closed, and only connect() replaces it.
-    void set_redial_after_loss(bool redial);
+    /// Whether a call may make a connection, as it may by default. Without, a call that finds none
+    /// sends nothing and fails, with peer_closed after a loss and not_connected otherwise, and only
+    /// connect() makes one.
+    void set_dial_by_call(bool dial);
 
     enum class connected { already, anew, after_loss };
     /// Does nothing while the connection stands.
     connected connect();
     void disconnect();
+    /// Whether a connection stands that the peer has not ended.
+    bool is_connected();
 
     template <int Id, class... Params, class... Args>
     void call(Method<Id, Params...>, Args&&... arguments)

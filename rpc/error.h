@@ -37,6 +37,7 @@ enum class ErrorId : int {
     // Our own; these never travel.
     cancelled = -1,
     setup_failed = -2,
+    not_connected = -3,
 };
 
 /// Every failure of this layer, whether it arose here or was reported by the peer.

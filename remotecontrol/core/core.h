@@ -133,6 +133,7 @@ private:
     int CompleteOrQueueRequest(RequestHandle handle, KCRemoteRequest& request);
     void RequestProgress(const KCRemoteRequest& request, int progress);
     void RequestCompleted(const KCRemoteRequest& request);
+    void EndCommandsSentBefore(Connection::Number firstLive) override;
     static int TranslateRemoteError(int code);
 
     // ---- Steps that run under their caller's busy mark

@@ -71,10 +71,11 @@ int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, c
         return RPX_LINK_DOWN;
 
     // Live before it is sent: the answer may arrive before the call returns.
-    const RequestHandle handle = m_requests.AddRequest(request);
+    const RequestHandle handle = m_requests.AddRequest(request, connection->GetNumber());
     const auto withdraw = [&](int result) {
-        m_requests.RemoveRequest(handle);
-        return result;
+        // A command whose completion has come was carried out, whatever became of the call after.
+        const bool completed = !m_requests.RemoveRequest(handle) && request->mode != Mode::CallerWaits;
+        return completed ? RPX_OK : result;
     };
     try {
         call(*connection, handle);
@@ -94,7 +95,7 @@ int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, c
 int KCRPCCore::CompleteOrQueueRequest(RequestHandle handle, KCRemoteRequest& request)
 {
     if (request.mode != Mode::CallerWaits)
-        return RPX_OK;
+        return m_requests.Accept(handle) ? RPX_OK : RPX_LINK_DOWN;
     m_requests.Wait(handle, request, kAnswerTimeout,
                     [&](int progress) { RequestProgress(request, progress); });
     RequestCompleted(request);
@@ -124,10 +125,13 @@ void KCRPCCore::RequestProgress(const KCRemoteRequest& request, int progress)
 
 void KCRPCCore::RequestCompleted(const KCRemoteRequest& request)
 {
-    if (const auto* load = dynamic_cast<const KCLoadSessionFromIPAddressRequest*>(&request))
-        ReportSessionSynced(load->peer);
-    if (request.action == Action::ShutdownPraxitone && request.result != RPX_SHUTDOWN_REFUSED)
-        m_state.ShutdownCompleted();
+    // What a rack host's answer means; one that never came means nothing.
+    if (!request.abandoned) {
+        if (const auto* load = dynamic_cast<const KCLoadSessionFromIPAddressRequest*>(&request))
+            ReportSessionSynced(load->peer);
+        if (request.action == Action::ShutdownPraxitone && request.result != RPX_SHUTDOWN_REFUSED)
+            m_state.ShutdownCompleted();
+    }
 
     const auto completion = m_host[&RPX_CALLBACK_TABLE::completionProc];
     if (completion && request.reporting == Reporting::All) {
@@ -135,6 +139,12 @@ void KCRPCCore::RequestCompleted(const KCRemoteRequest& request)
                    static_cast<int>(request.action), request.result);
         completion(request.result);
     }
+}
+
+void KCRPCCore::EndCommandsSentBefore(Connection::Number firstLive)
+{
+    for (const auto& request : m_requests.Abandon(firstLive))
+        RequestCompleted(*request);
 }
 
 int KCRPCCore::TranslateRemoteError(int code)

@@ -10,11 +10,11 @@ constexpr RequestHandle kNoRequest = 0;
 
 } // namespace
 
-Connection::Connection(const std::string& address, int port, Greeting greeting)
-    : m_client(I_KCRPCHandler::name, address, port), m_greeting(greeting)
+Connection::Connection(Number number, const std::string& address, int port, Greeting greeting)
+    : m_number(number), m_client(I_KCRPCHandler::name, address, port), m_greeting(greeting)
 {
     m_client.set_connect_timeout(kConnectTimeout);
-    m_client.set_redial_after_loss(false);
+    m_client.set_dial_by_call(false);
 }
 
 void Connection::Connect()
@@ -23,22 +23,45 @@ void Connection::Connect()
     m_client.connect();
 }
 
-void Connection::Greet(const std::function<PX_INIT_INFORMATION()>& prepare)
+void Connection::Greet(PX_INIT_INFORMATION information)
 {
-    const Turn turn(*this, Use::Greeting);
-    PX_INIT_INFORMATION information = prepare();
-    m_client.call(I_KCRPCHandler::InitNotifier, kNoRequest, information);
+    const Turn turn(*this, Use::Upkeep);
+    try {
+        m_client.call(I_KCRPCHandler::InitNotifier, kNoRequest, information);
+        Greeted(Greeting::None);
+    } catch (const rpc::Error&) {
+        // A rack host that has not heard it is asked nothing on this connection.
+        m_client.disconnect();
+        Greeted(Greeting::Failed);
+        throw;
+    }
 }
 
-Connection::Echo Connection::Ping()
+void Connection::Greeted(Greeting outcome)
+{
+    const std::scoped_lock lock(m_monitor);
+    m_greeting = outcome;
+    m_monitor.notify_all();
+}
+
+bool Connection::Ping()
 {
     try {
         const Turn turn(*this, Use::Upkeep);
-        const bool lost = m_client.connect() == rpc::Client::connected::after_loss;
-        m_client.ping();
-        return lost ? Echo::AfterLoss : Echo::Answered;
+        Noting([&] { m_client.ping(); });
+        return true;
     } catch (const rpc::Error&) {
-        return Echo::None;
+        return false;
+    }
+}
+
+bool Connection::Stands()
+{
+    try {
+        const Turn turn(*this, Use::Upkeep);
+        return m_client.is_connected();
+    } catch (const rpc::Error&) {
+        return false;
     }
 }
 
@@ -53,21 +76,21 @@ void Connection::Retire()
 
 Connection::Turn::Turn(Connection& connection, Use use) : m_connection(connection)
 {
-    const auto greeted = [&] { return connection.m_greeting == Greeting::None || connection.m_retired; };
+    const auto greeted = [&] { return connection.m_greeting != Greeting::Due || connection.m_retired; };
 
     const std::scoped_lock lock(connection.m_monitor);
     if (use == Use::Request && !connection.m_monitor.wait_for(kGreetingPatience, greeted))
         throw StillGreeting();
     // Bounded by the time-outs of the use before.
-    connection.m_monitor.wait([&] { return connection.m_use == Use::None; });
+    connection.m_monitor.wait([&] { return connection.m_use == Use::None || connection.m_retired; });
+    if (connection.m_retired)
+        throw rpc::Error(rpc::ErrorId::cancelled);
     connection.m_use = use;
 }
 
 Connection::Turn::~Turn()
 {
     const std::scoped_lock lock(m_connection.m_monitor);
-    if (m_connection.m_use == Use::Greeting)
-        m_connection.m_greeting = Greeting::None;
     if (m_connection.m_retired)
         m_connection.m_client.cancel();
     m_connection.m_use = Use::None;

@@ -4,39 +4,48 @@
 #include "remotecontrol/i_kcrpchandler.h"
 #include "rpc/client.h"
 
-#include <functional>
+#include <atomic>
 
-/// The client of one rack host, used by one call at a time. Whoever calls holds a shared_ptr to it,
+/// One connection to a rack host, used by one call at a time. Whoever calls holds a shared_ptr to it,
 /// so the link can move on to the next one without destroying this one under a call.
 ///
-/// After the rack host has ended a connection, only Ping() makes the next one: what answers there
-/// may be a rack host that has started anew on the same port, which a request must not be the first
-/// to reach. It has yet to learn where the console listens.
+/// It is made once and never made again: a failure or the rack host's goodbye ends it for good, and
+/// every later use fails at once with nothing sent. Whatever answers on a new connection may be a rack
+/// host that has started anew on the same port and has yet to learn where the console listens, so only
+/// the link makes one, and greets on it before any request may go out on it.
 class Connection {
 public:
-    enum class Greeting { None, Due };
+    /// Connections are numbered in the order in which they are made, from 1 up.
+    using Number = unsigned;
 
-    /// How a ping was answered. AfterLoss: on a new connection, made after the rack host had ended
-    /// the one before.
-    enum class Echo { None, Answered, AfterLoss };
+    enum class Greeting { None, Due, Failed };
 
     /// Thrown by Call when the greeting takes long. The rack host may be holding it up for a
     /// callback that this very call comes from, so waiting on could never succeed.
     struct StillGreeting {};
 
     /// With a greeting due, requests wait for it: before, the rack host could not answer them.
-    Connection(const std::string& address, int port, Greeting greeting);
+    Connection(Number number, const std::string& address, int port, Greeting greeting);
+
+    Number GetNumber() const { return m_number; }
 
     void Connect();
-    /// Sends InitNotifier with the record that `prepare` gives.
-    void Greet(const std::function<PX_INIT_INFORMATION()>& prepare);
-    Echo Ping();
+    /// Sends InitNotifier. A greeting that fails ends the connection, and the requests that wait for
+    /// it fail at once.
+    void Greet(PX_INIT_INFORMATION information);
+    /// False when it failed, which ends the connection.
+    bool Ping();
+
+    /// Until a failure or the rack host ends it.
+    bool Stands();
+    /// A call on it ran out of time: the rack host has not answered for a whole call's time-out.
+    bool WentSilent() const { return m_silent; }
 
     template <class Method, class... Args>
     void Call(Method method, Args&&... args)
     {
         const Turn turn(*this, Use::Request);
-        m_client.call(method, std::forward<Args>(args)...);
+        Noting([&] { m_client.call(method, std::forward<Args>(args)...); });
     }
 
     /// Makes the present use and every later one fail at once. Only a request under way may finish,
@@ -44,7 +53,7 @@ public:
     void Retire();
 
 private:
-    enum class Use { None, Upkeep, Greeting, Request };
+    enum class Use { None, Upkeep, Request };
 
     class Turn {
     public:
@@ -56,7 +65,23 @@ private:
         Connection& m_connection;
     };
 
+    void Greeted(Greeting outcome);
+
+    /// Runs the exchange, and notes whether its failure was the rack host's silence.
+    void Noting(const auto& exchange)
+    {
+        try {
+            exchange();
+        } catch (const rpc::Error& error) {
+            m_silent = m_silent || error.id() == rpc::ErrorId::reply_timeout ||
+                       error.id() == rpc::ErrorId::send_timeout;
+            throw;
+        }
+    }
+
+    const Number m_number;
     rpc::Client m_client;
+    std::atomic<bool> m_silent = false;
 
     kvThread::Monitor m_monitor;
     Use m_use = Use::None;

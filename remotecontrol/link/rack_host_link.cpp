@@ -39,18 +39,29 @@ std::shared_ptr<Connection> RackHostLink::Current() const
 
 RackHostLink::Change RackHostLink::BeginChange()
 {
+    const auto [change, firstNew] = Drop();
+    m_owner.EndCommandsSentBefore(firstNew);
+    return change;
+}
+
+std::pair<RackHostLink::Change, Connection::Number> RackHostLink::Drop()
+{
     const std::scoped_lock changing(m_changeLock);
     std::unique_lock lock(m_lock);
     const Change change = ++m_change;
+    const Connection::Number firstNew = m_lastNumber + 1;
     m_linkUp = false;
     const auto previous = std::exchange(m_connection, nullptr);
+    const auto upcoming = std::exchange(m_upcoming, nullptr);
     lock.unlock();
 
-    if (previous)
-        previous->Retire();
+    for (const auto& connection : {previous, upcoming}) {
+        if (connection)
+            connection->Retire();
+    }
     StopRetryConnectThread(); // first, because it starts the other
     StopConnectionMonitorThread();
-    return change;
+    return {change, firstNew};
 }
 
 void RackHostLink::Close()
@@ -59,30 +70,34 @@ void RackHostLink::Close()
         const std::scoped_lock lock(m_lock);
         m_closed = true;
     }
-    BeginChange();
+    // Nobody is left to hear of the commands.
+    Drop();
 }
 
 void RackHostLink::StartRetryConnectThread(const std::string& address, int port)
 {
     // Not a change of its own: a rack host that has found us meanwhile knows better than the file.
     constexpr Change first = 0;
-    Conclude(first,
-             [&] { m_retryThread.start([=, this] { RetryConnectThreadFunc(first, address, port); }); });
+    const Target target{address, port, m_settings.consoleName};
+    Conclude(first, [&] { m_retryThread.start([=, this] { RetryConnectThreadFunc(first, target); }); });
 }
 
 void RackHostLink::ConnectToLaunched(Change change, int port, const std::string& consoleType)
 {
-    const int result = ConnectToPX(change, "127.0.0.1", port, Greeting::Due);
+    const Target target{"127.0.0.1", port, consoleType};
+    std::shared_ptr<Connection> connection;
+    const int result = ConnectToPX(change, target.address, port, Greeting::Due, connection);
     if (result == kConnectTimedOut)
         m_owner.StartNotifierServer();
     if (result != RPX_OK)
         return;
 
-    if (!InitNotifier(change, consoleType))
+    // The link stays up all the same: the monitor finds the connection ended, and greets on a new one.
+    if (!InitNotifier(*connection, consoleType))
         DebugTrace("Could not instantiate notifier client.");
     Conclude(change, [&] {
         m_owner.StopDiscovery();
-        StartConnectionMonitorThread(change, consoleType);
+        StartConnectionMonitorThread(change, target);
     });
 }
 
@@ -93,7 +108,9 @@ void RackHostLink::Reconnect(const std::string& address, int port, int mirroring
         m_owner.StopDiscovery();
         m_status.With([](auto& fields) { fields.peerToRemove.clear(); });
     });
-    if (ConnectToPX(change, address, port, Greeting::None) != RPX_OK) {
+    // The rack host has asked for this connection, so it knows where the console listens.
+    std::shared_ptr<Connection> connection;
+    if (ConnectToPX(change, address, port, Greeting::None, connection) != RPX_OK) {
         Conclude(change, [&] { m_owner.StartDiscovery(); });
         return;
     }
@@ -109,7 +126,8 @@ void RackHostLink::Reconnect(const std::string& address, int port, int mirroring
     };
     if (Conclude(change, remember))
         m_owner.NotifyPXConnectionStatus(status);
-    Conclude(change, [&] { StartConnectionMonitorThread(change, m_settings.consoleName); });
+    const Target target{address, port, m_settings.consoleName};
+    Conclude(change, [&] { StartConnectionMonitorThread(change, target); });
 }
 
 void RackHostLink::DisconnectFromPX()
@@ -124,14 +142,34 @@ void RackHostLink::DisconnectFromPX()
     Conclude(change, [&] { m_owner.StartDiscovery(); });
 }
 
-int RackHostLink::ConnectToPX(Change change, const std::string& address, int port, Greeting greeting)
+std::shared_ptr<Connection> RackHostLink::Open(Change change, const std::string& address, int port,
+                                               Greeting greeting)
+{
+    Connection::Number number = 0;
+    if (!Update(change, [&] { number = ++m_lastNumber; }))
+        return nullptr;
+    const auto connection = std::make_shared<Connection>(number, WithZone(address), port, greeting);
+    if (!Update(change, [&] { m_upcoming = connection; }))
+        return nullptr;
+    connection->Connect();
+    return connection;
+}
+
+bool RackHostLink::Publish(Change change, const std::shared_ptr<Connection>& connection, bool up)
+{
+    return Update(change, [&] {
+        m_connection = connection;
+        m_upcoming = nullptr;
+        m_linkUp = m_linkUp || up;
+    });
+}
+
+int RackHostLink::ConnectToPX(Change change, const std::string& address, int port, Greeting greeting,
+                              std::shared_ptr<Connection>& made)
 {
     try {
-        const auto connection = std::make_shared<Connection>(WithZone(address), port, greeting);
-        if (!Update(change, [&] { m_connection = connection; }))
-            return RPX_INTERNAL_ERROR;
-        connection->Connect();
-        return Update(change, [&] { m_linkUp = true; }) ? RPX_OK : RPX_INTERNAL_ERROR;
+        made = Open(change, address, port, greeting);
+        return made && Publish(change, made, true) ? RPX_OK : RPX_INTERNAL_ERROR;
     } catch (const rpc::Error& error) {
         DebugTrace("RCF Exception - Could not connect to Praxitone. PX IP = %s port = %d", address.c_str(),
                    port);
@@ -150,49 +188,71 @@ std::string RackHostLink::WithZone(const std::string& address) const
     return needsZone ? address + GetNICIPv6ScopeSuffix(m_settings.adapterName) : address;
 }
 
-bool RackHostLink::InitNotifier(Change change, const std::string& consoleText)
+bool RackHostLink::InitNotifier(Connection& connection, const std::string& consoleText)
 {
-    const auto connection = ConnectionOf(change);
-    if (!connection)
-        return false;
     try {
-        connection->Greet([&] { return PX_INIT_INFORMATION{consoleText, m_owner.StartNotifierServer()}; });
+        connection.Greet({consoleText, m_owner.StartNotifierServer()});
         return true;
     } catch (const rpc::Error&) {
         return false;
     }
 }
 
-void RackHostLink::RetryConnectThreadFunc(Change change, const std::string& address, int port)
+bool RackHostLink::Replace(Change change, const Target& target)
 {
-    while (ConnectToPX(change, address, port, Greeting::Due) != RPX_OK ||
-           !InitNotifier(change, m_settings.consoleName)) {
+    try {
+        const auto connection = Open(change, target.address, target.port, Greeting::Due);
+        if (!connection || !Publish(change, connection, false) ||
+            !InitNotifier(*connection, target.consoleText))
+            return false;
+        // Whatever the one before carried, this rack host may never have heard of.
+        m_owner.EndCommandsSentBefore(connection->GetNumber());
+        return true;
+    } catch (const rpc::Error&) {
+        return false;
+    }
+}
+
+void RackHostLink::RetryConnectThreadFunc(Change change, const Target& target)
+{
+    for (;;) {
+        std::shared_ptr<Connection> connection;
+        if (ConnectToPX(change, target.address, target.port, Greeting::Due, connection) == RPX_OK &&
+            InitNotifier(*connection, target.consoleText))
+            break;
         if (!Update(change, [&] { m_linkUp = false; }) || !m_retryThread.sleep(kRetryInterval))
             return;
     }
 
-    m_status.With([&](auto& fields) { SetConnected(fields.record, RPX_CONNECTED, address, port); });
+    m_status.With(
+        [&](auto& fields) { SetConnected(fields.record, RPX_CONNECTED, target.address, target.port); });
     m_owner.StopDiscovery();
-    StartConnectionMonitorThread(change, m_settings.consoleName);
+    StartConnectionMonitorThread(change, target);
 }
 
-void RackHostLink::ConnectionMonitorThreadFunc(Change change, const std::string& consoleText)
+void RackHostLink::ConnectionMonitorThreadFunc(Change change, const Target& target)
 {
-    const auto connection = ConnectionOf(change);
-    for (auto interval = 0ms; connection && m_monitorThread.sleep(interval);) {
+    for (auto interval = 0ms; m_monitorThread.sleep(interval);) {
         interval = kPingInterval;
-        if (m_owner.IsBusy())
-            continue;
+        const auto connection = ConnectionOf(change);
+        if (!connection)
+            return;
 
-        // What answers after a loss may be a rack host that has started anew on the same port and
-        // does not know where the console listens. Until it has been told, nothing could work; one
-        // that never went away is told again.
-        const auto echo = connection->Ping();
-        const bool known = m_linkUp && echo == Connection::Echo::Answered;
-        const bool alive = echo != Connection::Echo::None && (known || InitNotifier(change, consoleText));
+        const bool wasUp = m_linkUp;
+        bool alive = false;
+        if (connection->Stands()) {
+            // The ping would have to wait behind the call.
+            if (m_owner.IsBusy())
+                continue;
+            alive = connection->Ping();
+        } else if (!wasUp || !connection->WentSilent()) {
+            // Nothing has been heard for a whole call's time-out: the link is lost first, and
+            // whatever answers on a new connection is a return.
+            alive = Replace(change, target);
+        }
         if (!alive)
             interval = kRetryInterval;
-        if (alive == m_linkUp)
+        if (alive == wasUp)
             continue;
         if (!Update(change, [&] { m_linkUp = alive; }))
             return;
@@ -200,14 +260,16 @@ void RackHostLink::ConnectionMonitorThreadFunc(Change change, const std::string&
         // The monitor starts on a link that is up, so any link it gains is one it has lost.
         const int status = alive ? RPX_CONNECTED_AFTER_NETWORK_FAILURE : RPX_DISCONNECTED;
         m_status.With([&](auto& fields) { fields.record.status = status; });
+        if (!alive)
+            m_owner.EndCommandsSentBefore(connection->GetNumber() + 1);
         m_owner.NotifyPXConnectionStatus(status);
         alive ? m_owner.StopDiscovery() : m_owner.StartDiscovery();
     }
 }
 
-void RackHostLink::StartConnectionMonitorThread(Change change, const std::string& consoleText)
+void RackHostLink::StartConnectionMonitorThread(Change change, const Target& target)
 {
-    m_monitorThread.start([=, this] { ConnectionMonitorThreadFunc(change, consoleText); });
+    m_monitorThread.start([=, this] { ConnectionMonitorThreadFunc(change, target); });
 }
 
 bool RackHostLink::Update(Change change, const std::function<void()>& step)

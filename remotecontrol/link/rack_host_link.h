@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 /// The link to the rack host: making it, watching it, and giving it up.
 ///
@@ -22,6 +23,8 @@ public:
         virtual void WriteConfig(const std::string& address, int port) = 0;
         virtual void StartDiscovery() = 0;
         virtual void StopDiscovery() = 0;
+        /// No rack host can answer what was sent on a connection numbered below `firstLive` any more.
+        virtual void EndCommandsSentBefore(Connection::Number firstLive) = 0;
 
     protected:
         ~Owner() = default;
@@ -43,7 +46,8 @@ public:
     /// Null while the link is down.
     std::shared_ptr<Connection> Current() const;
 
-    /// Drops the link and returns once its threads have ended. Never from one of those.
+    /// Drops the link and returns once its threads have ended, and ends the commands that it carried.
+    /// Never from one of those.
     Change BeginChange();
     /// The last change: no link is made after it.
     void Close();
@@ -58,14 +62,34 @@ public:
     void DisconnectFromPX();
 
 private:
-    int ConnectToPX(Change change, const std::string& address, int port, Connection::Greeting greeting);
-    std::string WithZone(const std::string& address) const;
-    bool InitNotifier(Change change, const std::string& consoleText);
+    /// Where the link leads, and what it is called when it greets a rack host there.
+    struct Target {
+        std::string address;
+        int port = 0;
+        std::string consoleText;
+    };
 
-    void RetryConnectThreadFunc(Change change, const std::string& address, int port);
-    /// Greets with `consoleText` a rack host that it finds again after a loss.
-    void ConnectionMonitorThreadFunc(Change change, const std::string& consoleText);
-    void StartConnectionMonitorThread(Change change, const std::string& consoleText);
+    /// Answers the change, and the number of the first connection made after it.
+    std::pair<Change, Connection::Number> Drop();
+
+    /// Makes a connection that only the caller knows of until it is published. Null when the change
+    /// is not the latest. Throws rpc::Error.
+    std::shared_ptr<Connection> Open(Change change, const std::string& address, int port,
+                                     Connection::Greeting greeting);
+    /// Lets requests use it, and counts the link up if `up`.
+    bool Publish(Change change, const std::shared_ptr<Connection>& connection, bool up);
+    /// Opens and publishes with the link up, or traces the failure: RPX_OK, kConnectTimedOut or
+    /// RPX_INTERNAL_ERROR.
+    int ConnectToPX(Change change, const std::string& address, int port, Connection::Greeting greeting,
+                    std::shared_ptr<Connection>& made);
+    std::string WithZone(const std::string& address) const;
+    bool InitNotifier(Connection& connection, const std::string& consoleText);
+    /// Opens, publishes and greets a connection in place of one that has ended.
+    bool Replace(Change change, const Target& target);
+
+    void RetryConnectThreadFunc(Change change, const Target& target);
+    void ConnectionMonitorThreadFunc(Change change, const Target& target);
+    void StartConnectionMonitorThread(Change change, const Target& target);
     void StopRetryConnectThread() { m_retryThread.stop(); }
     void StopConnectionMonitorThread() { m_monitorThread.stop(); }
 
@@ -85,8 +109,10 @@ private:
     mutable kvThread::Monitor m_lock;
     Change m_change = 0;
     bool m_closed = false;
+    Connection::Number m_lastNumber = 0;
     std::shared_ptr<Connection> m_connection;
-    std::atomic<bool> m_linkUp = false; // written under m_lock
+    std::shared_ptr<Connection> m_upcoming; ///< being made and greeted, before requests may use it
+    std::atomic<bool> m_linkUp = false;     // written under m_lock
 
     kvThread::Worker m_monitorThread;
     kvThread::Worker m_retryThread;

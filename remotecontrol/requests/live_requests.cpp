@@ -1,10 +1,12 @@
 #include "remotecontrol/requests/live_requests.h"
 
+#include <algorithm>
 #include <utility>
 
-RequestHandle LiveRequests::AddRequest(Request request)
+RequestHandle LiveRequests::AddRequest(Request request, unsigned connection)
 {
     const std::scoped_lock lock(m_monitor);
+    request->connection = connection;
     for (;;) {
         // A command whose completion never came may still hold the handle from the last time round.
         const RequestHandle handle = m_handles.Next();
@@ -13,10 +15,41 @@ RequestHandle LiveRequests::AddRequest(Request request)
     }
 }
 
-void LiveRequests::RemoveRequest(RequestHandle handle)
+bool LiveRequests::RemoveRequest(RequestHandle handle)
 {
     const std::scoped_lock lock(m_monitor);
-    m_requests.erase(handle);
+    return m_requests.erase(handle) > 0;
+}
+
+bool LiveRequests::Accept(RequestHandle handle)
+{
+    const std::scoped_lock lock(m_monitor);
+    const Request request = Find(handle);
+    if (!request) // completed already
+        return true;
+    if (request->connection < m_firstLive) {
+        m_requests.erase(handle);
+        return false;
+    }
+    request->accepted = true;
+    return true;
+}
+
+std::vector<LiveRequests::Request> LiveRequests::Abandon(unsigned firstLive)
+{
+    const std::scoped_lock lock(m_monitor);
+    m_firstLive = std::max(m_firstLive, firstLive);
+    std::vector<Request> ended;
+    std::erase_if(m_requests, [&](const auto& entry) {
+        KCRemoteRequest& request = *entry.second;
+        if (!request.accepted || request.connection >= m_firstLive)
+            return false;
+        request.SetStatus(Status::Done, RPX_LINK_DOWN);
+        request.abandoned = true;
+        ended.push_back(entry.second);
+        return true;
+    });
+    return ended;
 }
 
 void LiveRequests::RefuseAnswer(RequestHandle handle) noexcept

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 /// The requests that the rack host may still answer. A request that is done, has timed out or was
 /// removed is out of reach, so a late or repeated answer changes nothing.
@@ -17,9 +18,17 @@ public:
     using Request = std::shared_ptr<KCRemoteRequest>;
 
     /// Answers the request's handle: one that is not live, and that comes round again only after
-    /// all the others of its sequence.
-    RequestHandle AddRequest(Request request);
-    void RemoveRequest(RequestHandle handle);
+    /// all the others of its sequence. `connection` is the number of the one that it goes out on.
+    RequestHandle AddRequest(Request request, unsigned connection);
+    /// False when it was not live.
+    bool RemoveRequest(RequestHandle handle);
+
+    /// After the call that the rack host has accepted: false, and the command is withdrawn, when its
+    /// connection has been given up meanwhile, since its completion can no longer come.
+    bool Accept(RequestHandle handle);
+    /// Ends with RPX_LINK_DOWN each accepted command sent on a connection numbered below `firstLive`,
+    /// and answers them for their completions to be reported. Their late completions find nothing.
+    std::vector<Request> Abandon(unsigned firstLive);
 
     /// Stores the answer if the handle is live and of that kind.
     template <class Kind>
@@ -49,4 +58,5 @@ private:
     kvThread::Monitor m_monitor;
     std::unordered_map<RequestHandle, Request> m_requests;
     HandleSequence m_handles;
+    unsigned m_firstLive = 0; ///< of the connections
 };

@@ -28,6 +28,13 @@ struct KCRemoteRequest : KCRemoteAction {
     /// An answer to it came in bytes that could not be read, so it cannot succeed.
     bool answerRefused = false;
 
+    /// The number of the connection that it was sent on.
+    unsigned connection = 0;
+    /// A command that the rack host has accepted, and whose completion is awaited.
+    bool accepted = false;
+    /// Ended by the library, since no rack host could complete it any more.
+    bool abandoned = false;
+
     // News that a waiting caller has not seen yet.
     bool signalled = false;
     std::vector<int> progress;

@@ -51,7 +51,9 @@ TEST_F(Ending, ACallbackOnAnyThreadMayCallInButNotRelease)
     console.TakeThrough(LinkReport(RPX_DISCONNECTED));
     host.ComeBack();
     console.TakeThrough(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE));
-    EXPECT_THAT(results, ElementsAre(RPX_BUSY, RPX_OK, RPX_LINK_DOWN, RPX_OK, RPX_LINK_DOWN, RPX_OK));
+    // The command that each report let in ends with the link that it went out on, before the next.
+    EXPECT_THAT(results, ElementsAre(RPX_BUSY, RPX_OK, RPX_LINK_DOWN, RPX_LINK_DOWN, RPX_OK, RPX_LINK_DOWN,
+                                     RPX_LINK_DOWN, RPX_OK));
 }
 
 TEST_F(Ending, ACallbackThatWaitsForTheHostsLockDeadlocksNothing)
@@ -90,8 +92,10 @@ TEST_F(Ending, NoCallbackOutlivesAReleaseInAStormOfNews)
                 rackHost->call(method, arguments...);
         });
     };
+    // The first goodbye ends the command, and its progress with it, but not the rack host's own.
     const std::future<std::optional<rpc::ErrorId>> storms[] = {
         storm(Notifier::UpdateStatus, host.Await(Handler::ShowPlugin).handle, int{simulator::kInProgress}, 1),
+        storm(Notifier::NotifyProgress, 1),
         storm(Notifier::Reconnect, host.Port(), 0, false),
         storm(Notifier::DisconnectFromPX),
     };

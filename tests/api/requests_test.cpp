@@ -115,6 +115,9 @@ TEST_F(Requests, FailWhenTheRackHostTakesTenSecondsToAccept)
     EXPECT_GE(Clock::now() - start, 9900ms);
     givenUp->Set();
 
+    // Nothing was heard for a whole call's time-out, so the link was lost, whatever answers next.
+    EXPECT_THAT(console.TakeThrough("connectionStatus"), Contains(LinkReport(RPX_DISCONNECTED)));
+    EXPECT_THAT(console.Take(1), ElementsAre(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
     EXPECT_EQ(rpx.GetRackName(core, 0, name), RPX_OK);
 }
 

@@ -13,6 +13,7 @@ Cable::Cable(int farPort)
 Cable::~Cable()
 {
     m_ending = true;
+    Restore();
     Dial(m_near);
     m_accepting.join();
     for (const Strand& strand : m_strands) {
@@ -28,11 +29,33 @@ tcp::socket Cable::Dial(const tcp::endpoint& endpoint)
     return socket;
 }
 
+void Cable::Pull()
+{
+    m_pulled = true;
+}
+
+void Cable::Restore()
+{
+    std::list<Stream> held;
+    {
+        const std::scoped_lock lock(m_heldLock);
+        m_pulled = false;
+        held.swap(m_held);
+    }
+    m_pulled.notify_all();
+    for (Stream& stream : held)
+        stream.say_goodbye();
+}
+
 void Cable::Accept()
 {
     while (!m_ending) {
         try {
             Stream caller(m_acceptor.accept());
+            if (const std::scoped_lock lock(m_heldLock); m_pulled) {
+                m_held.push_back(std::move(caller));
+                continue;
+            }
             Strand& strand = m_strands.emplace_back(std::move(caller), Stream(Dial(m_far)));
             strand.forth = std::jthread([&] { Carry(strand.one, strand.other); });
             strand.back = std::jthread([&] { Carry(strand.other, strand.one); });
@@ -48,12 +71,15 @@ void Cable::Carry(Stream& from, Stream& to)
         char bytes[4096];
         for (bool cut = false; !cut;) {
             const std::size_t size = from.receive(bytes);
+            if (m_pulled)
+                continue;
             cut = m_cut.exchange(false);
             to.send({bytes, cut ? size / 2 : size}, Clock::now() + support::kPatience);
         }
     } catch (const rpc::Error&) {
         // One end has hung up.
     }
+    m_pulled.wait(true);
     from.say_goodbye();
     to.say_goodbye();
 }

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <thread>
 
 /// Leads from a port of its own to another on loopback, and breaks on demand.
@@ -16,6 +17,11 @@ public:
 
     /// Of the next bytes to come, in either direction, half get through; then that connection is gone.
     void Cut() { m_cut = true; }
+
+    /// As if it were pulled: nothing gets through, not even a goodbye, and a new connection is taken
+    /// and never carried. Until Restore(), which ends the connections taken meanwhile.
+    void Pull();
+    void Restore();
 
 private:
     struct Strand {
@@ -34,7 +40,10 @@ private:
     rpc::net::tcp::acceptor m_acceptor;
     const rpc::net::tcp::endpoint m_near;
     std::atomic<bool> m_cut = false;
+    std::atomic<bool> m_pulled = false;
     std::atomic<bool> m_ending = false;
     std::list<Strand> m_strands;
+    std::mutex m_heldLock;
+    std::list<rpc::net::Stream> m_held; ///< taken while pulled
     std::thread m_accepting{&Cable::Accept, this};
 };

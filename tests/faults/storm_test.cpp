@@ -19,6 +19,8 @@ constexpr int kRequests = 400;
 // Commands complete with a result that no getter has, so their completions can be told apart.
 constexpr int kCommandCode = 40;
 constexpr const char* kCommandCompletion = "completion 18";
+/// A command's when no rack host can complete it any more.
+constexpr const char* kAbandonedCompletion = "completion 35";
 
 /// Every request carries a number of its own as its argument.
 int NumberOf(const Call& call)
@@ -69,6 +71,7 @@ protected:
     {
         if (line == kCommandCompletion)
             Note(completed, beingAnswered);
+        abandoned += line == kAbandonedCompletion;
         if (received >= kRequests)
             return;
         if (dice.OneIn(4))
@@ -156,7 +159,7 @@ protected:
     Dice dice;
     Cable toRackHost{host.Port()};
     std::optional<Cable> toConsole;
-    std::atomic<int> lastNumber, received, rightAnswers;
+    std::atomic<int> lastNumber, received, rightAnswers, abandoned;
     std::atomic<int> beingAnswered; ///< one at a time, and a command completes within its answer
 
     std::mutex mutex;
@@ -179,14 +182,18 @@ TEST_F(Storm, GettersGetTheirOwnAnswersAndCommandsCompleteOnce)
     callers.clear();
     AnswerWithheld();
     host.Settle();
+    // The goodbye ends what is still waiting, so from now on every accepted command has ended.
+    Persist([&] { host.SayGoodbye(); });
 
     EXPECT_GE(received, kRequests) << "the link has not come back";
     EXPECT_GT(rightAnswers, 0);
     EXPECT_THAT(completed, Not(IsEmpty()));
-    for (const int command : accepted)
-        EXPECT_EQ(completed.count(command), answered.contains(command)) << command;
-    for (const int command : completed)
+    // A command that the library ended when its link went is answered in vain.
+    for (const int command : completed) {
         EXPECT_EQ(completed.count(command), 1u) << command;
+        EXPECT_TRUE(accepted.contains(command) && answered.contains(command)) << command;
+    }
+    EXPECT_EQ(completed.size() + abandoned, accepted.size());
 }
 
 } // namespace

@@ -208,15 +208,21 @@ TEST(Client, FindsARestartedServerWithItsFirstCall)
     client.ping();
 }
 
-TEST(Client, ToldNotToRedialLeavesAConnectionThatThePeerEndedToConnect)
+TEST(Client, ToldNotToDialLeavesEveryConnectionToConnect)
 {
     TcpServer server(loopback);
     const int port = server.start(Servant(Sample::name));
     Client client(Sample::name, loopback, port);
-    client.set_redial_after_loss(false);
+    client.set_dial_by_call(false);
+    EXPECT_EQ(failure_of([&] { client.ping(); }), ErrorId::not_connected);
+    EXPECT_FALSE(client.is_connected());
+    EXPECT_EQ(client.connect(), Client::connected::anew);
     client.ping();
     EXPECT_EQ(client.connect(), Client::connected::already);
+    EXPECT_TRUE(client.is_connected());
     client.disconnect();
+    EXPECT_EQ(failure_of([&] { client.ping(); }), ErrorId::not_connected);
+    EXPECT_EQ(client.connect(), Client::connected::anew);
     client.ping();
 
     server.stop();
