@@ -36,15 +36,12 @@ void Cable::Pull()
 
 void Cable::Restore()
 {
-    std::list<Stream> held;
-    {
-        const std::scoped_lock lock(m_heldLock);
-        m_pulled = false;
-        held.swap(m_held);
-    }
+    const std::scoped_lock lock(m_lock);
+    m_pulled = false;
     m_pulled.notify_all();
-    for (Stream& stream : held)
-        stream.say_goodbye();
+    // What was taken meanwhile goes through now, as a connection does whose packets get through again.
+    for (; !m_held.empty(); m_held.pop_front())
+        Lay(std::move(m_held.front()));
 }
 
 void Cable::Accept()
@@ -52,16 +49,22 @@ void Cable::Accept()
     while (!m_ending) {
         try {
             Stream caller(m_acceptor.accept());
-            if (const std::scoped_lock lock(m_heldLock); m_pulled) {
-                m_held.push_back(std::move(caller));
-                continue;
-            }
-            Strand& strand = m_strands.emplace_back(std::move(caller), Stream(Dial(m_far)));
-            strand.forth = std::jthread([&] { Carry(strand.one, strand.other); });
-            strand.back = std::jthread([&] { Carry(strand.other, strand.one); });
+            const std::scoped_lock lock(m_lock);
+            m_pulled ? m_held.push_back(std::move(caller)) : Lay(std::move(caller));
         } catch (const std::system_error&) {
-            // One end has gone already.
+            // The caller has gone already.
         }
+    }
+}
+
+void Cable::Lay(Stream caller)
+{
+    try {
+        Strand& strand = m_strands.emplace_back(std::move(caller), Stream(Dial(m_far)));
+        strand.forth = std::jthread([&] { Carry(strand.one, strand.other); });
+        strand.back = std::jthread([&] { Carry(strand.other, strand.one); });
+    } catch (const std::system_error&) {
+        // Nobody listens at the far end.
     }
 }
 

@@ -19,7 +19,7 @@ public:
     void Cut() { m_cut = true; }
 
     /// As if it were pulled: nothing gets through, not even a goodbye, and a new connection is taken
-    /// and never carried. Until Restore(), which ends the connections taken meanwhile.
+    /// but not carried until Restore().
     void Pull();
     void Restore();
 
@@ -33,6 +33,8 @@ private:
 
     rpc::net::tcp::socket Dial(const rpc::net::tcp::endpoint& endpoint);
     void Accept();
+    /// Under m_lock.
+    void Lay(rpc::net::Stream caller);
     void Carry(rpc::net::Stream& from, rpc::net::Stream& to);
 
     rpc::net::Context m_context;
@@ -43,7 +45,7 @@ private:
     std::atomic<bool> m_pulled = false;
     std::atomic<bool> m_ending = false;
     std::list<Strand> m_strands;
-    std::mutex m_heldLock;
+    std::mutex m_lock;
     std::list<rpc::net::Stream> m_held; ///< taken while pulled
     std::thread m_accepting{&Cable::Accept, this};
 };
