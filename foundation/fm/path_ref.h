@@ -49,7 +49,7 @@ KV_API KTErr NormalizePathString(const char* text, KCPathString& out);
 /// Removes a long-path prefix.
 KV_API KTErr UnNormalizePathString(KCPathString& text);
 
-/// By the first 15 characters, without regard to case.
+/// By the first 15 bytes, without regard to the case of the letters of one byte.
 KV_API bool IsSameExtension(const char* a, const char* b);
 
 // Asking the file system. A test that cannot be made answers false.

@@ -116,7 +116,7 @@ KTErr UnNormalizePathString(KCPathString& text)
 
 bool IsSameExtension(const char* a, const char* b)
 {
-    return KCFixedString<15>(a).case_insensitive_compare(KCFixedString<15>(b)) == 0;
+    return LowerCased(KCFixedString<15>(a).c_str()) == LowerCased(KCFixedString<15>(b).c_str());
 }
 
 } // namespace kvKalvoV9_9::FM
