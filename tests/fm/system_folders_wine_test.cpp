@@ -132,6 +132,26 @@ TEST_F(TempFile, IsNewAndOpenForReadingAndWriting)
     EXPECT_EQ(ref, nullptr);
 }
 
+TEST_F(TempFile, IsMadeOnlyInAFolderThatLeavesRoomForItsName)
+{
+    // Windows takes a folder of 246 characters at most, whose name with the file's fits MAX_PATH.
+    KCStPath folder = At(".");
+    folder.Append(std::string(MAX_PATH - 14 - folder.GetPathString().length(), 'f').c_str());
+    for (const auto& [extra, made] : {std::pair{"", true}, {"g", false}, {"g/h", false}}) {
+        const KCStPath in(folder, extra);
+        SCOPED_TRACE(in.GetPathString().length());
+        KTOpenFileType* file = nullptr;
+        KTPathType* ref = nullptr;
+        EXPECT_EQ(CreateTempFile(in.GetPathRef(), file, ref) == eNoErr, made);
+        EXPECT_EQ(ref != nullptr, made);
+        CloseFile(file);
+        DisposePathRef(ref);
+    }
+    const auto files = std::ranges::count_if(std::filesystem::recursive_directory_iterator(disk.Path()),
+                                             [](const auto& item) { return item.is_regular_file(); });
+    EXPECT_EQ(files, 1);
+}
+
 BOOL WINAPI EmptyCardReader(const char*, char*, DWORD, DWORD*, DWORD*, DWORD*, char*, DWORD)
 {
     EXPECT_TRUE(GetThreadErrorMode() & SEM_FAILCRITICALERRORS) << "Windows would ask for a disk, and wait";
