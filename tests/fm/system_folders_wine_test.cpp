@@ -27,7 +27,7 @@ BOOL WINAPI WindowsVersion(OSVERSIONINFOA* version)
     return TRUE;
 }
 
-HRESULT WINAPI NoShellFolder(HWND, int, HANDLE, DWORD, char*)
+HRESULT WINAPI NoShellFolder(HWND, int, HANDLE, DWORD, wchar_t*)
 {
     return S_FALSE;
 }
@@ -100,7 +100,7 @@ TEST(CachePath, MirrorsItsSourceOrIsNoPath)
     EXPECT_EQ(KCStCachePath(KCStPath()).GetError(), eFMIllegalPathRef);
     EXPECT_EQ(KCStCachePath(KCStPath(source, std::string(1000, 'x').c_str())).GetError(), eFMPathTooLong);
 
-    const ImportPatch patch(GetModuleHandleA(nullptr), "SHGetFolderPathA", NoShellFolder);
+    const ImportPatch patch(GetModuleHandleA(nullptr), "SHGetFolderPathW", NoShellFolder);
     const KCStCachePath failed(source);
     EXPECT_EQ(failed.GetError(), eFMNoSuchSystemFolder);
     EXPECT_EQ(failed.GetPathRef(), nullptr);

@@ -1,6 +1,7 @@
 // A path in code page 932 names the file that its characters name, or is refused: none is replaced by a
 // look-alike, and whatever the file manager writes, it reads.
 #include "foundation/fm/folders.h"
+#include "foundation/fm/system_folders.h"
 #include "xml/file.h"
 
 #include <gmock/gmock.h>
@@ -99,6 +100,48 @@ TEST_F(JapanesePath, ThatWasWrittenIsReadAtAnyLength)
             EXPECT_EQ(outcome.value_or("the tree"), "the tree") << length << " bytes: " << name;
         }
     }
+}
+
+/// Names a folder for the temporary files and makes it the current one, for the test's time.
+class FolderForAWhile {
+public:
+    explicit FolderForAWhile(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        m_hadTemporary = GetEnvironmentVariableW(L"TMP", m_temporary, MAX_PATH) != 0;
+        GetCurrentDirectoryW(MAX_PATH, m_current);
+        SetEnvironmentVariableW(L"TMP", folder.c_str());
+        SetCurrentDirectoryW(folder.c_str());
+    }
+    ~FolderForAWhile()
+    {
+        SetCurrentDirectoryW(m_current);
+        SetEnvironmentVariableW(L"TMP", m_hadTemporary ? m_temporary : nullptr);
+    }
+
+private:
+    bool m_hadTemporary = false;
+    wchar_t m_temporary[MAX_PATH]{};
+    wchar_t m_current[MAX_PATH]{};
+};
+
+TEST_F(JapanesePath, OfASystemFolderIsTheFoldersOwnOrNone)
+{
+    const std::pair<std::wstring, std::string> cases[] = {
+        {L"\u65E5\u672C\u8A9E", In("\x93\xFA\x96{\x8C\xEA")}, // in the code page
+        {L"caf\u00E9", ""},                                   // not: "cafe" would be another
+    };
+    for (const auto& [leaf, text] : cases) {
+        const FolderForAWhile there(folder / leaf);
+        SCOPED_TRACE(text);
+        // The temporary folder's text ends in a separator, and so its path in ".".
+        for (const auto& [which, end] : {std::pair{FM::eTemporaryFolder, "\\."}, {FM::eCurrentFolder, ""}}) {
+            const FM::KCStPath path(FM::eUserDomain, which);
+            EXPECT_EQ(path.GetError(), text.empty() ? eFMNoSuchSystemFolder : eNoErr);
+            EXPECT_EQ(path.GetPathString(), text.empty() ? "" : text + end);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "cafe"));
 }
 
 TEST(JapaneseExtension, IsComparedWithoutRegardToTheCaseOfItsLettersOfOneByteOnly)
