@@ -80,6 +80,11 @@ std::string NativeText(const fs::path& path)
     return TextOf(path).value();
 }
 
+KTErr ConvertNameError(platform::Error error)
+{
+    return error == platform::kNoTranslation ? eFMTranslateFileNameFailed : ConvertErrorWIN(error);
+}
+
 std::string NativeText(KTPathType* ref)
 {
     return ref ? NativeText(ref->path) : "";

@@ -4,6 +4,7 @@
 #include "foundation/detail/guarded.h"
 #include "foundation/errors.h"
 #include "foundation/fm/types.h"
+#include "platform/error.h"
 
 #include <boost/filesystem/exception.hpp>
 #include <boost/filesystem/path.hpp>
@@ -26,6 +27,9 @@ std::optional<fs::path> PathOf(std::string_view text);
 std::optional<std::string> TextOf(const fs::path& path);
 /// Of a path that a reference holds or is made of, whose text is known to convert.
 std::string NativeText(const fs::path& path);
+
+/// ConvertErrorWIN, but a name that the file names' code page cannot carry is the path's fault.
+KTErr ConvertNameError(platform::Error error);
 
 struct KTPathType {
     fs::path path;
