@@ -79,6 +79,9 @@ TEST_F(JapanesePath, OfACharacterThatTheCodePageLacksIsRefusedNotReplaced)
     EXPECT_EQ(FM::FindFirstFolderItem(FM::KCStPath(folder.string().c_str()).GetPathRef(), iterator, item),
               eFMTranslateFileNameFailed);
     EXPECT_EQ(item, nullptr);
+    // The iteration goes on past the item, here to the end.
+    ASSERT_NE(iterator, nullptr);
+    EXPECT_EQ(FM::FindNextFolderItem(iterator, item), eFMEndOfFolder);
     EXPECT_EQ(iterator, nullptr);
 }
 
