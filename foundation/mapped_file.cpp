@@ -1,5 +1,6 @@
 #include "foundation/mapped_file.h"
 
+#include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/file.h"
 
 #include <boost/interprocess/file_mapping.hpp>
@@ -23,6 +24,14 @@ try {
     return eGenericErr;
 }
 
+/// The system's own form of the name, wide on Windows: the library would pass a narrow one to the ANSI
+/// call, which under Wine takes no more than MAX_PATH characters.
+const FM::fs::path::value_type* SystemName(const FM::KCStPath& path)
+{
+    static constexpr FM::fs::path::value_type kNone[] = {0};
+    return path.GetPathRef() ? path.GetPathRef()->path.c_str() : kNone;
+}
+
 KTErr CreateSizedFile(const FM::KCStPath& path, unsigned int size)
 {
     const FM::KCStFileCreate file(path, FM::eCreateOrTruncate, FM::eReadWrite, FM::kDefaultFileMode);
@@ -32,7 +41,7 @@ KTErr CreateSizedFile(const FM::KCStPath& path, unsigned int size)
 } // namespace
 
 struct KCStMappedMemObj::View {
-    View(const FM::KCStPath& path, ipc::mode_t mode) : file(path.GetNativePathString().c_str(), mode) {}
+    View(const FM::KCStPath& path, ipc::mode_t mode) : file(SystemName(path), mode) {}
 
     ipc::file_mapping file;
     ipc::mapped_region region;

@@ -1,10 +1,10 @@
-// The system's files. Names are in the ANSI code page. A call that fails leaves its outputs alone.
+// The system's files. Names are in the file names' code page (code_page.h), and one that it cannot carry
+// fails with kNoTranslation. A call that fails leaves its outputs alone.
 #pragma once
 
 #include "platform/error.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace platform {
@@ -55,7 +55,8 @@ Error IsReadOnly(const std::string& name, bool& readOnly);
 /// Of a file or a folder, in seconds since 1970-01-01 UTC.
 Error LastWriteTime(const std::string& name, std::int64_t& time);
 
-/// An existing object's name with its 8.3 parts written out, if that fits 260 characters.
-std::optional<std::string> LongName(const std::string& name);
+/// An existing object's name with its 8.3 parts written out, however long. Fails with kNoTranslation
+/// for a name whose bytes, or whose long form, the file names' code page cannot carry.
+Error LongName(const std::string& name, std::string& longName);
 
 } // namespace platform

@@ -1,4 +1,5 @@
-// Where Windows keeps things. Every text is empty when there is no answer in 260 characters.
+// Where Windows keeps things. Every text is empty when there is no answer, or none that the file names'
+// code page can carry (code_page.h).
 #pragma once
 
 #include <string>

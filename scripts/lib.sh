@@ -116,7 +116,7 @@ build_dependencies() {
 
 # Debian 12's Boost: its headers, and the source of Boost.Filesystem.
 boost=boost1.81
-common_packages=(cmake ninja-build dpkg-dev xz-utils libasio-dev lib$boost-dev googletest)
+common_packages=(cmake ninja-build dpkg-dev xz-utils libasio-dev lib$boost-dev googletest locales)
 windows_packages=(g++-mingw-w64-i686-posix)
 native_packages=(g++ clang-19 libclang-rt-19-dev llvm-19)
 wine_packages=(wine wine32:i386 wine64)

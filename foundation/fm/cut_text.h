@@ -1,10 +1,13 @@
-// Texts of the file names' code page cut to a capacity of the library's own. Internal.
+// Texts of the file names' code page taken a character at a time: cut to a capacity of the library's
+// own, and their letters' case changed. Internal.
 #pragma once
 
 #include "foundation/fixed_string.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvKalvoV9_9::FM {
 
@@ -13,12 +16,21 @@ namespace kvKalvoV9_9::FM {
 // the library makes; a host's text that ends so is the host's, and stays as it is.
 //
 // The system's ANSI and OEM code pages are both of double bytes or neither, with the same first bytes,
-// so the cut serves texts that the system gives in either.
+// so what is here serves texts that the system gives in either.
 
 /// At most `capacity` bytes of the text.
 std::string_view CutBetweenCharacters(std::string_view text, std::size_t capacity);
 
 /// The text up to a NUL, cut between characters where it does not fit.
 void AssignBetweenCharacters(KCFixedStringBase& fixed, std::string_view text);
+
+/// In order. Bytes that form no character count as one each.
+std::vector<std::string_view> CharactersOf(std::string_view text);
+
+// Only characters of one byte change, by std::toupper or std::tolower: the second byte of a character of
+// two can be a letter's, and the character would become another.
+
+std::string UpperCased(std::string_view text);
+std::string LowerCased(std::string_view text);
 
 } // namespace kvKalvoV9_9::FM

@@ -15,10 +15,11 @@ using platform::DriveType;
 /// 0 when there is none.
 char GetSystemDriveLetter()
 {
-    KCPathString folder = platform::SystemDirectoryName().c_str();
-    folder.to_upper();
-    const unsigned int position = folder.find_first_of("CDEFGHIJKLMNOPQRSTUVWXYZ");
-    return position != folder.npos ? folder[position] : '\0';
+    const std::string folder = UpperCased(platform::SystemDirectoryName());
+    for (const std::string_view character : CharactersOf(folder))
+        if (character.size() == 1 && character.front() >= 'C' && character.front() <= 'Z')
+            return character.front();
+    return '\0';
 }
 
 } // namespace

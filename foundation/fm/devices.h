@@ -21,7 +21,9 @@ public:
 
     /// The volume's label or, without one, what the shell calls the drive.
     KV_INLINE_API KCFixedString<255> FriendlyName() const { return m_friendlyName; }
-    /// The disk's serial in upper case. Empty for the boot drive.
+    /// The disk's serial with its letters in upper case: those of one byte, as the second byte of a
+    /// character of two can be a letter's, and the character would become another. Empty for the boot
+    /// drive.
     KV_INLINE_API KCFixedString<63>& DeviceId() { return m_deviceId; }
     KV_INLINE_API KCFixedString<63> DeviceId() const { return m_deviceId; }
     /// The drive's root.

@@ -140,7 +140,7 @@ KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item
     return GuardedOnDisk(eUnknownErr, [&] {
         auto items = std::make_unique<fs::directory_iterator>(folder->path);
         const KTErr error = CurrentItem(*items, item);
-        if (error == eNoErr)
+        if (*items != fs::directory_iterator())
             iterator = items.release();
         return error;
     });

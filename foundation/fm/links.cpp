@@ -32,7 +32,7 @@ KTErr Resolve(const std::string& shortcut, KTPathType*& target)
 
     std::string shortName;
     if (const auto error = shell.Resolve(shortcut, shortName))
-        return ConvertErrorWIN(error);
+        return ConvertNameError(error);
     return CreatePathRefFromString(shortName.c_str(), target);
 }
 
@@ -48,7 +48,7 @@ KTErr Save(const KCStPath& target, KTPathType*& link)
         if (const KTErr error = CreatePathRefFromString(shortcut.c_str(), link))
             return error;
     }
-    return ConvertErrorWIN(shell.Save(shortcut, NativeText(target.GetPathRef()), target.GetLeaf().c_str()));
+    return ConvertNameError(shell.Save(shortcut, NativeText(target.GetPathRef()), target.GetLeaf().c_str()));
 }
 
 } // namespace

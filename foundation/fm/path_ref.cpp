@@ -1,6 +1,7 @@
 #include "foundation/fm/path_ref.h"
 
 #include "foundation/fm/detail/path_object.h"
+#include "platform/code_page.h"
 #include "platform/file.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -16,7 +17,10 @@ KTErr Settle(fs::path& path)
     path = path.lexically_normal();
     if (!path.is_absolute())
         return eFMIncompletePath;
-    return path.string().size() > kMaxPathLength ? eFMPathTooLong : eNoErr;
+    const auto text = TextOf(path);
+    if (!text)
+        return eFMTranslateFileNameFailed;
+    return text->size() > kMaxPathLength ? eFMPathTooLong : eNoErr;
 }
 
 } // namespace
@@ -38,7 +42,10 @@ KTErr CreatePathRefFromString(const char* text, KTPathType*& out)
     KCPathString normalized;
     if (const KTErr error = NormalizePathString(text, normalized))
         return error;
-    return Guarded(eGenericErr, [&] { return NewPathRef(normalized.c_str(), out); });
+    return Guarded(eGenericErr, [&] {
+        const auto path = PathOf(normalized.c_str());
+        return path ? NewPathRef(*path, out) : eFMTranslateFileNameFailed;
+    });
 }
 
 KTErr CreatePathRef(KTPathType* base, const char* relative, KTPathType*& out)
@@ -48,10 +55,12 @@ KTErr CreatePathRef(KTPathType* base, const char* relative, KTPathType*& out)
     if (out != base)
         out = nullptr;
     const KTErr error = Guarded(eGenericErr, [&] {
+        const auto tail = PathOf(relative ? relative : "");
+        if (!tail)
+            return eFMTranslateFileNameFailed;
         if (!out)
             out = new KTPathType(*base);
-        if (relative)
-            out->path /= relative;
+        out->path /= *tail;
         return Settle(out->path);
     });
     if (error != eNoErr)
@@ -82,10 +91,16 @@ KTErr NormalizePathString(const char* text, KCPathString& out)
     if (std::strlen(text) > kMaxPathLength)
         return eFMPathTooLong;
     return Guarded(eGenericErr, [&] {
-        const auto name = fs::exists(text) ? platform::LongName(text) : text;
-        if (!name)
+        const auto path = PathOf(text);
+        if (!path)
+            return eFMTranslateFileNameFailed;
+        std::string name = text;
+        if (fs::exists(*path))
+            if (const auto error = platform::LongName(text, name))
+                return error == platform::kNoTranslation ? eFMTranslateFileNameFailed : eFMPathTooLong;
+        if (name.size() > kMaxPathLength)
             return eFMPathTooLong;
-        out = name->c_str();
+        out = name.c_str();
         return eNoErr;
     });
 }

@@ -1,5 +1,8 @@
 // Path references: making them, their texts, and what the file system says about them.
-// Texts are in the ANSI code page. A reference that is passed in stays the caller's, and may be null.
+// Texts are in the code page of the system's file names, the ANSI one unless the host has chosen the OEM
+// one. A text whose bytes form no character of it, or an object's name with a character that it lacks,
+// gives eFMTranslateFileNameFailed: the system would put a look-alike in its place, which names another
+// file. A reference that is passed in stays the caller's, and may be null.
 #pragma once
 
 #include "foundation/errors.h"
@@ -49,7 +52,7 @@ KV_API KTErr NormalizePathString(const char* text, KCPathString& out);
 /// Removes a long-path prefix.
 KV_API KTErr UnNormalizePathString(KCPathString& text);
 
-/// By the first 15 characters, without regard to case.
+/// By the first 15 bytes, without regard to the case of the letters of one byte.
 KV_API bool IsSameExtension(const char* a, const char* b);
 
 // Asking the file system. A test that cannot be made answers false.

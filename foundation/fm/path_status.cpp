@@ -40,7 +40,7 @@ bool IsReadOnlyFile(const fs::path& object)
 {
     bool readOnly = false;
     return !fs::is_directory(fs::symlink_status(object)) &&
-           platform::IsReadOnly(object.string(), readOnly) == platform::kSuccess && readOnly;
+           platform::IsReadOnly(NativeText(object), readOnly) == platform::kSuccess && readOnly;
 }
 
 bool IsWritable(KTPathType* path)

@@ -1,13 +1,17 @@
 #include "foundation/fm/cut_text.h"
 #include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/path_ref.h"
+#include "platform/code_page.h"
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <vector>
 
 namespace kvKalvoV9_9::FM {
 namespace {
+
+constexpr bool kWidePaths = std::is_same_v<fs::path::value_type, wchar_t>;
 
 template <class MakeText>
 const char* Fill(KCFixedStringBase& out, KTPathType* ref, MakeText makeText)
@@ -21,14 +25,14 @@ std::vector<std::string> NamesBelowRoot(const fs::path& path)
     std::vector<std::string> names;
     for (const fs::path& name : path.relative_path())
         if (name != ".")
-            names.push_back(name.string());
+            names.push_back(NativeText(name));
     return names;
 }
 
 std::string RelativeText(const fs::path& from, const fs::path& to)
 {
     if (from.root_name() != to.root_name())
-        return to.generic_string();
+        return NativeText(to.generic_path());
 
     const auto fromNames = NamesBelowRoot(from);
     const auto toNames = NamesBelowRoot(to);
@@ -46,14 +50,49 @@ std::string RelativeText(const fs::path& from, const fs::path& to)
 const KCFixedString<15> kWindowsLongPathPrefix = R"(\\?\)";
 const KCFixedString<15> kPosixLongPathPrefix = "//?/";
 
+std::optional<fs::path> PathOf(std::string_view text)
+{
+    if constexpr (kWidePaths) {
+        std::u16string wide;
+        if (platform::FileNameToUtf16(text, wide) != platform::kSuccess)
+            return std::nullopt;
+        return fs::path(std::wstring(wide.begin(), wide.end()));
+    } else {
+        return fs::path(std::string(text));
+    }
+}
+
+std::optional<std::string> TextOf(const fs::path& path)
+{
+    if constexpr (kWidePaths) {
+        const std::wstring wide = path.wstring();
+        std::string text;
+        if (platform::Utf16ToFileName(std::u16string(wide.begin(), wide.end()), text) != platform::kSuccess)
+            return std::nullopt;
+        return text;
+    } else {
+        return path.string();
+    }
+}
+
+std::string NativeText(const fs::path& path)
+{
+    return TextOf(path).value();
+}
+
+KTErr ConvertNameError(platform::Error error)
+{
+    return error == platform::kNoTranslation ? eFMTranslateFileNameFailed : ConvertErrorWIN(error);
+}
+
 std::string NativeText(KTPathType* ref)
 {
-    return ref ? ref->path.string() : "";
+    return ref ? NativeText(ref->path) : "";
 }
 
 std::string PosixText(KTPathType* ref)
 {
-    std::string text = ref ? '/' + ref->path.generic_string() : "";
+    std::string text = ref ? '/' + NativeText(ref->path.generic_path()) : "";
     std::erase(text, ':');
     return text;
 }
@@ -79,17 +118,17 @@ const char* GetPathAsPosixString(KTPathType* path, KCPathString& out)
 
 const char* GetBase(KTPathType* path, KCNameString& out)
 {
-    return Fill(out, path, [&] { return path->path.stem().string(); });
+    return Fill(out, path, [&] { return NativeText(path->path.stem()); });
 }
 
 const char* GetExtension(KTPathType* path, KCNameString& out)
 {
-    return Fill(out, path, [&] { return std::string(path->path.extension().string()).erase(0, 1); });
+    return Fill(out, path, [&] { return NativeText(path->path.extension()).erase(0, 1); });
 }
 
 const char* GetLeaf(KTPathType* path, KCNameString& out)
 {
-    return Fill(out, path, [&] { return path->path.filename().generic_string(); });
+    return Fill(out, path, [&] { return NativeText(path->path.filename().generic_path()); });
 }
 
 KTErr GetRelativeDifference(KTPathType* from, KTPathType* to, KCPathString& out)
@@ -116,7 +155,7 @@ KTErr UnNormalizePathString(KCPathString& text)
 
 bool IsSameExtension(const char* a, const char* b)
 {
-    return KCFixedString<15>(a).case_insensitive_compare(KCFixedString<15>(b)) == 0;
+    return LowerCased(KCFixedString<15>(a).c_str()) == LowerCased(KCFixedString<15>(b).c_str());
 }
 
 } // namespace kvKalvoV9_9::FM

@@ -3,6 +3,7 @@
 #include "platform/windows/file_time.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/last_error.h"
+#include "platform/windows/wide_name.h"
 
 namespace platform {
 namespace {
@@ -14,13 +15,27 @@ static_assert(kAccessDenied == ERROR_ACCESS_DENIED);
 constexpr DWORD kDispositions[] = {OPEN_EXISTING, OPEN_ALWAYS, CREATE_NEW, CREATE_ALWAYS};
 constexpr DWORD kOrigins[] = {FILE_BEGIN, FILE_CURRENT, FILE_END};
 
+Error WideNames(std::string_view first, std::wstring& wideFirst, std::string_view second,
+                std::wstring& wideSecond)
+{
+    const Error error = WideName(first, wideFirst);
+    return error ? error : WideName(second, wideSecond);
+}
+
 } // namespace
+
+// Every name is converted here by the rules of code_page.h and handed to the wide call: an ANSI call
+// would put a look-alike in the place of what the code page lacks, and under Wine takes no more than
+// MAX_PATH characters, where the wide one takes any number.
 
 Error OpenFile(const std::string& name, OpenMode mode, FileHandle& file)
 {
+    std::wstring wide;
+    if (const Error error = WideName(name, wide))
+        return error;
     const DWORD access = (mode.read ? GENERIC_READ : 0) | (mode.write ? GENERIC_WRITE : 0);
     const HANDLE opened =
-        CreateFileA(name.c_str(), access, mode.othersMayRead ? FILE_SHARE_READ : 0, nullptr,
+        CreateFileW(wide.c_str(), access, mode.othersMayRead ? FILE_SHARE_READ : 0, nullptr,
                     kDispositions[static_cast<int>(mode.disposition)], FILE_ATTRIBUTE_NORMAL, nullptr);
     if (opened == INVALID_HANDLE_VALUE)
         return LastError();
@@ -81,26 +96,45 @@ Error EndFileAtPosition(FileHandle file)
 
 Error RenameOver(const std::string& from, const std::string& to)
 {
-    return Outcome(MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+    std::wstring wideFrom;
+    std::wstring wideTo;
+    if (const Error error = WideNames(from, wideFrom, to, wideTo))
+        return error;
+    return Outcome(
+        MoveFileExW(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
 }
 
 Error CopyOver(const std::string& from, const std::string& to)
 {
-    return Outcome(CopyFileA(from.c_str(), to.c_str(), FALSE));
+    std::wstring wideFrom;
+    std::wstring wideTo;
+    if (const Error error = WideNames(from, wideFrom, to, wideTo))
+        return error;
+    return Outcome(CopyFileW(wideFrom.c_str(), wideTo.c_str(), FALSE));
 }
 
 Error CreateUniqueFile(const std::string& folder, const char* prefix, std::string& name)
 {
-    char buffer[MAX_PATH];
-    if (GetTempFileNameA(folder.c_str(), prefix, 0, buffer) == 0)
+    std::wstring wideFolder;
+    std::wstring widePrefix;
+    if (const Error error = WideNames(folder, wideFolder, prefix, widePrefix))
+        return error;
+    // The name that the call makes must fit the buffer, which Windows checks and Wine does not.
+    constexpr std::size_t kLongestFolder = MAX_PATH - 14;
+    if (wideFolder.size() > kLongestFolder)
+        return ERROR_BUFFER_OVERFLOW;
+    wchar_t buffer[MAX_PATH];
+    if (GetTempFileNameW(wideFolder.c_str(), widePrefix.c_str(), 0, buffer) == 0)
         return LastError();
-    name = buffer;
-    return kSuccess;
+    return NarrowName(buffer, name);
 }
 
 Error IsReadOnly(const std::string& name, bool& readOnly)
 {
-    const DWORD attributes = GetFileAttributesA(name.c_str());
+    std::wstring wide;
+    if (const Error error = WideName(name, wide))
+        return error;
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return LastError();
     readOnly = attributes & FILE_ATTRIBUTE_READONLY;
@@ -109,7 +143,10 @@ Error IsReadOnly(const std::string& name, bool& readOnly)
 
 Error LastWriteTime(const std::string& name, std::int64_t& time)
 {
-    const Handle object(CreateFileA(name.c_str(), FILE_READ_ATTRIBUTES,
+    std::wstring wide;
+    if (const Error error = WideName(name, wide))
+        return error;
+    const Handle object(CreateFileW(wide.c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     FILETIME written{};
@@ -119,13 +156,23 @@ Error LastWriteTime(const std::string& name, std::int64_t& time)
     return kSuccess;
 }
 
-std::optional<std::string> LongName(const std::string& name)
+Error LongName(const std::string& name, std::string& longName)
 {
-    char buffer[MAX_PATH + 1];
-    const DWORD length = GetLongPathNameA(name.c_str(), buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer)
-        return std::nullopt;
-    return std::string(buffer, length);
+    std::wstring wide;
+    if (const Error error = WideName(name, wide))
+        return error;
+    std::wstring found(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetLongPathNameW(wide.c_str(), found.data(), static_cast<DWORD>(found.size()));
+        if (length == 0)
+            return LastError();
+        // Otherwise it is the size that it needs, which may grow again before the next call.
+        if (length < found.size()) {
+            found.resize(length);
+            return NarrowName(found, longName);
+        }
+        found.resize(length);
+    }
 }
 
 } // namespace platform

@@ -1,29 +1,33 @@
 #include "platform/shell_link.h"
 
 #include "platform/windows/last_error.h"
+#include "platform/windows/wide_name.h"
 
 #include <shlobj.h>
 #include <wrl/client.h>
+
+#include <cwchar>
 
 namespace platform {
 namespace {
 
 using Microsoft::WRL::ComPtr;
 
+/// The longest path that Windows has. The link cuts its target to the buffer without a word, so the
+/// buffer holds that with its terminator.
+constexpr std::size_t kLongestPath = 32'767;
+
 Error Failure(HRESULT result)
 {
     return FAILED(result) ? static_cast<Error>(result) : kSuccess;
 }
 
-Error Widen(const std::string& name, wchar_t (&wide)[MAX_PATH])
-{
-    return Outcome(MultiByteToWideChar(CP_ACP, 0, name.c_str(), -1, wide, MAX_PATH) != 0);
-}
-
 } // namespace
 
+// Of wide characters throughout, which the file names' code page converts, or refuses to: the ANSI
+// interface would put a look-alike in the place of a character that the code page lacks.
 struct ShellLink::State {
-    ComPtr<IShellLinkA> link;
+    ComPtr<IShellLinkW> link;
     ComPtr<IPersistFile> file;
 };
 
@@ -43,30 +47,36 @@ Error ShellLink::Create()
 Error ShellLink::Resolve(const std::string& shortcut, std::string& target)
 {
     auto& [link, file] = *m_state;
-    wchar_t name[MAX_PATH];
-    if (const Error error = Widen(shortcut, name))
+    std::wstring name;
+    if (const Error error = WideName(shortcut, name))
         return error;
-    if (const Error error = Failure(file->Load(name, STGM_READ)))
+    if (const Error error = Failure(file->Load(name.c_str(), STGM_READ)))
         return error;
     if (const Error error = Failure(link->Resolve(nullptr, SLR_NO_UI)))
         return error;
-    char path[MAX_PATH]{};
-    if (const Error error = Failure(link->GetPath(path, sizeof path, nullptr, SLGP_SHORTPATH)))
+    std::wstring path(kLongestPath + 1, L'\0');
+    if (const Error error =
+            Failure(link->GetPath(path.data(), static_cast<int>(path.size()), nullptr, SLGP_SHORTPATH)))
         return error;
-    target = path;
-    return kSuccess;
+    path.resize(std::wcslen(path.c_str()));
+    return NarrowName(path, target);
 }
 
 Error ShellLink::Save(const std::string& shortcut, const std::string& target, const char* description)
 {
     auto& [link, file] = *m_state;
-    if (const Error error = Failure(link->SetPath(target.c_str())))
+    std::wstring wideTarget;
+    std::wstring wideDescription;
+    std::wstring name;
+    if (const Error error = WideName(target, wideTarget))
         return error;
-    link->SetDescription(description);
-    wchar_t name[MAX_PATH];
-    if (const Error error = Widen(shortcut, name))
+    if (const Error error = Failure(link->SetPath(wideTarget.c_str())))
         return error;
-    return Failure(file->Save(name, TRUE));
+    if (WideName(description, wideDescription) == kSuccess)
+        link->SetDescription(wideDescription.c_str());
+    if (const Error error = WideName(shortcut, name))
+        return error;
+    return Failure(file->Save(name.c_str(), TRUE));
 }
 
 } // namespace platform

@@ -1,18 +1,19 @@
 #include "remotecontrol/discovery/adapters.h"
 
+#include "foundation/fm/cut_text.h"
 #include "platform/adapters.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
+// Without regard to the case of the letters of one byte only: the second byte of a character of two can
+// be a letter's, and the other letter would make another character.
 bool SameName(const std::string& left, const std::string& right)
 {
-    const auto upper = [](unsigned char character) { return std::toupper(character); };
-    return std::ranges::equal(left, right, {}, upper, upper);
+    return kvKalvoV9_9::FM::UpperCased(left) == kvKalvoV9_9::FM::UpperCased(right);
 }
 
 bool IsLocalhost(const std::string& adapterName)

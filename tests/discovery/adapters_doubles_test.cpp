@@ -1,5 +1,6 @@
 #include "remotecontrol/discovery/adapters.h"
 #include "tests/doubles/adapters.h"
+#include "tests/doubles/code_page.h"
 
 #include <gmock/gmock.h>
 
@@ -46,6 +47,16 @@ TEST_F(ManyAdapters, LocalhostIsLoopbackEvenBesideAnAdapterOfThatName)
     EXPECT_EQ(GetNICIPv6Address("LocalHost"), "::1");
     EXPECT_EQ(GetNICIPv6ScopeSuffix("LocalHost"), "");
     EXPECT_EQ(doubles::AdapterQueries(), queries);
+}
+
+TEST_F(ManyAdapters, AreNamedWithoutRegardToTheCaseOfLettersOfOneByteOnly)
+{
+    // ヂ, whose second byte is the letter a, beside ア, whose second byte is A.
+    const doubles::FileNameCodePage japanese(doubles::CodePage::ShiftJis);
+    doubles::SetAdapters({.ipv4 = {{"LAN \x83\x41", "192.0.2.1", {1}}, {"LAN \x83\x61", "192.0.2.2", {2}}}});
+
+    EXPECT_EQ(GetNICIPv4Address("lan \x83\x61"), "192.0.2.2");
+    EXPECT_EQ(GetNICMACAddress("192.0.2.1", "lan \x83\x61"), "");
 }
 
 } // namespace

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Error kFileNotFound = 2;
 constexpr Error kDiskFull = 112;
-constexpr std::size_t kMaxPath = 260;
 
 // In the order of Disposition and of Origin.
 constexpr int kDispositions[] = {0, O_CREAT, O_CREAT | O_EXCL, O_CREAT | O_TRUNC};
@@ -134,9 +133,10 @@ Error LastWriteTime(const std::string& name, std::int64_t& time)
     return Store(stat(name.c_str(), &status) == 0 ? status.st_mtime : -1, time);
 }
 
-std::optional<std::string> LongName(const std::string& name)
+Error LongName(const std::string& name, std::string& longName)
 {
-    return name.size() <= kMaxPath ? std::optional(name) : std::nullopt;
+    longName = name;
+    return kSuccess;
 }
 
 } // namespace platform

@@ -103,6 +103,17 @@ TEST_F(Devices, TextsAreCutBetweenCharactersOfTheFileNamesCodePage)
     EXPECT_EQ(device.DeviceId(), serial);
 }
 
+TEST_F(Devices, OnlyLettersOfOneByteAreUpperCased)
+{
+    const doubles::FileNameCodePage japanese(doubles::CodePage::ShiftJis);
+    // ヂッ, whose second bytes are the letters a and b, and イ, whose second byte is C.
+    storage.systemDirectory = "\x83\x43"
+                              "d:\\windows";
+    Mount('C', {DriveType::Fixed, {"C"}}, "usbstor#disk#ab\x83\x61\x83\x62z&0");
+    Mount('D', {DriveType::Fixed, {"D"}});
+    EXPECT_THAT(Walk(), ElementsAre("C|AB\x83\x61\x83\x62Z| writable usb", "D|| writable boot"));
+}
+
 TEST_F(Devices, TheBootDeviceIsWrittenOnlyWhenThereIsOne)
 {
     Mount('C', {DriveType::Fixed, {"Data"}}, "scsi#disk#c&0");

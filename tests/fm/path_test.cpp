@@ -1,3 +1,5 @@
+#include "foundation/fm/file.h"
+#include "foundation/mapped_file.h"
 #include "tests/fm/on_disk.h"
 
 #include <ctime>
@@ -22,6 +24,27 @@ TEST_F(Path, OnlyAnAbsoluteTextThatFitsMakesOne)
     EXPECT_EQ(KCStPath("").GetError(), eFMIllegalPathRef);
     EXPECT_EQ(KCStPath("a/b").GetError(), eFMIncompletePath);
     EXPECT_EQ(KCStPath(KCStPath("a/b"), "c").GetError(), eFMIllegalPathRef);
+}
+
+TEST_F(Path, ThatWasWrittenIsFoundAtAnyLengthThatFits)
+{
+    // Windows's ANSI calls hold no more than MAX_PATH characters under Wine; the file manager holds more.
+    for (const std::size_t length : {259u, 260u, 261u, 300u, kMaxPathLength}) {
+        SCOPED_TRACE(length);
+        std::string name;
+        while (disk.Path().size() + name.size() + 120 < length)
+            name += std::string(100, 'f') + '/';
+        name += std::string(length - disk.Path().size() - name.size() - 5, 'x') + ".xml";
+        const std::string text = disk.Path(name);
+        ASSERT_EQ(text.size(), length);
+        ASSERT_EQ(WriteFileFromKCStMemObj(text.c_str(), {"abc", 3}), eNoErr);
+
+        const KCStPath found = text.c_str();
+        EXPECT_EQ(found.GetError(), eNoErr);
+        EXPECT_EQ(found.GetPathString(), text);
+        EXPECT_EQ(found.GetFileSize(), 3u);
+        EXPECT_EQ(Content(Utils::KCStFileReadMemObj(found)), "abc");
+    }
 }
 
 TEST_F(Path, JoiningNormalises)

@@ -27,7 +27,7 @@ BOOL WINAPI WindowsVersion(OSVERSIONINFOA* version)
     return TRUE;
 }
 
-HRESULT WINAPI NoShellFolder(HWND, int, HANDLE, DWORD, char*)
+HRESULT WINAPI NoShellFolder(HWND, int, HANDLE, DWORD, wchar_t*)
 {
     return S_FALSE;
 }
@@ -100,7 +100,7 @@ TEST(CachePath, MirrorsItsSourceOrIsNoPath)
     EXPECT_EQ(KCStCachePath(KCStPath()).GetError(), eFMIllegalPathRef);
     EXPECT_EQ(KCStCachePath(KCStPath(source, std::string(1000, 'x').c_str())).GetError(), eFMPathTooLong);
 
-    const ImportPatch patch(GetModuleHandleA(nullptr), "SHGetFolderPathA", NoShellFolder);
+    const ImportPatch patch(GetModuleHandleA(nullptr), "SHGetFolderPathW", NoShellFolder);
     const KCStCachePath failed(source);
     EXPECT_EQ(failed.GetError(), eFMNoSuchSystemFolder);
     EXPECT_EQ(failed.GetPathRef(), nullptr);
@@ -130,6 +130,26 @@ TEST_F(TempFile, IsNewAndOpenForReadingAndWriting)
 
     EXPECT_EQ(CreateTempFile(Written("file", "").GetPathRef(), file, ref), eFMIsNotAFolder);
     EXPECT_EQ(ref, nullptr);
+}
+
+TEST_F(TempFile, IsMadeOnlyInAFolderThatLeavesRoomForItsName)
+{
+    // Windows takes a folder of 246 characters at most, whose name with the file's fits MAX_PATH.
+    KCStPath folder = At(".");
+    folder.Append(std::string(MAX_PATH - 14 - folder.GetPathString().length(), 'f').c_str());
+    for (const auto& [extra, made] : {std::pair{"", true}, {"g", false}, {"g/h", false}}) {
+        const KCStPath in(folder, extra);
+        SCOPED_TRACE(in.GetPathString().length());
+        KTOpenFileType* file = nullptr;
+        KTPathType* ref = nullptr;
+        EXPECT_EQ(CreateTempFile(in.GetPathRef(), file, ref) == eNoErr, made);
+        EXPECT_EQ(ref != nullptr, made);
+        CloseFile(file);
+        DisposePathRef(ref);
+    }
+    const auto files = std::ranges::count_if(std::filesystem::recursive_directory_iterator(disk.Path()),
+                                             [](const auto& item) { return item.is_regular_file(); });
+    EXPECT_EQ(files, 1);
 }
 
 BOOL WINAPI EmptyCardReader(const char*, char*, DWORD, DWORD*, DWORD*, DWORD*, char*, DWORD)

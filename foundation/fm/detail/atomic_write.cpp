@@ -36,7 +36,7 @@ KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
 
     KTErr error = WriteAndClose(file, bytes);
     if (error == eNoErr)
-        error = ConvertErrorWIN(platform::RenameOver(draft.path.string(), target.string()));
+        error = ConvertErrorWIN(platform::RenameOver(NativeText(draft.path), NativeText(target)));
     if (error != eNoErr)
         DeleteFileSystemObject(&draft);
     return error;

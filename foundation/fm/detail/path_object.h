@@ -4,21 +4,39 @@
 #include "foundation/detail/guarded.h"
 #include "foundation/errors.h"
 #include "foundation/fm/types.h"
+#include "platform/error.h"
 
 #include <boost/filesystem/exception.hpp>
 #include <boost/filesystem/path.hpp>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace kvKalvoV9_9::FM {
 
 namespace fs = boost::filesystem;
 
+// A path of wide characters is converted here, not by the path library, whose conversion puts a
+// look-alike in the place of what it cannot convert, and so names another file. Where the library holds
+// bytes, as on the checking build's system, they are the file's name as they stand.
+
+/// Nothing for bytes that form no character of the file names' code page.
+std::optional<fs::path> PathOf(std::string_view text);
+/// In the file names' code page; nothing where it lacks a character of the path.
+std::optional<std::string> TextOf(const fs::path& path);
+/// Of a path that a reference holds or is made of, whose text is known to convert.
+std::string NativeText(const fs::path& path);
+
+/// ConvertErrorWIN, but a name that the file names' code page cannot carry is the path's fault.
+KTErr ConvertNameError(platform::Error error);
+
 struct KTPathType {
     fs::path path;
 };
 
-/// A new reference to the path, normalised, if it is absolute and short enough. Else `out` stays.
+/// A new reference to the path, normalised, if it is absolute, short enough and its text converts. Else
+/// `out` stays.
 KTErr NewPathRef(const fs::path& path, KTPathType*& out);
 
 /// Empty for a null reference.

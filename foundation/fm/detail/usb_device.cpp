@@ -39,8 +39,7 @@ bool DetectUSBDevice(const std::string& root, KCFixedStringBase& identifier, boo
     const std::string serial = SerialIn(*disk);
     if (serial.find_first_not_of('0') == std::string::npos)
         return false;
-    AssignBetweenCharacters(identifier, serial);
-    identifier.to_upper();
+    AssignBetweenCharacters(identifier, UpperCased(serial));
     return true;
 }
 
