@@ -61,6 +61,38 @@ TEST_F(Life, EveryCrashIsReportedAndRecoveredFrom)
     }
 }
 
+TEST_F(Life, ACrashBeforeTheStartReportIsRecoveredFrom)
+{
+    const struct {
+        const char* opening;
+        Lines heard; ///< before the crash
+    } cases[] = {
+        {"mute", {}},                               // the library waits for its port
+        {"attention", {"praxitoneNeedsAttention"}}, // the library has greeted it
+    };
+    for (const auto& [opening, heard] : cases) {
+        const int before = rackHost.Launches();
+        rackHost.SetOpening(opening);
+        ASSERT_EQ(Start(), RPX_OK);
+        EXPECT_EQ(console.Take(heard.size()), heard) << opening;
+        rackHost.SetOpening("started");
+        rackHost.Kill(EXIT_FAILURE);
+
+        // A ping may notice the loss before the watcher does, and add its own reports.
+        const Lines untilCrash = console.TakeThrough("crashRecovery");
+        EXPECT_THAT(untilCrash, Contains("audioStatus 0")) << opening;
+        EXPECT_THAT(untilCrash, Contains("crashRecovery 1 -1")) << opening;
+        EXPECT_THAT(console.TakeThrough("crashRecovery"), ElementsAre("crashRecovery 2 0")) << opening;
+        EXPECT_EQ(rackHost.Launches(), before + 2) << opening;
+        EXPECT_THAT(rackHost.Cue("command-line"), HasSubstr(".exe\" recover -cDesk ")) << opening;
+        EXPECT_EQ(RackName(), "Vocals") << opening;
+
+        rackHost.Cue("exit");
+        ASSERT_TRUE(Eventually([&] { return Release() == RPX_OK; })) << opening;
+        console.Take();
+    }
+}
+
 TEST_F(Life, ACleanExitIsNoCrash)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
