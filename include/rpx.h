@@ -330,6 +330,7 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * reported through crashRecoveryNotifyProc and followed by a new launch, whose start is reported
  * there as well, as RPX_RECOVERED, and not through completionProc. After an exit with code 0 nothing
  * is launched and no crash is reported: calls answer RPX_NOT_READY, and the handle can be released.
+ * A start report that comes once its rack host has ended is no start.
  *
  * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
  * RPX_START_FAILED, after which calls answer RPX_NOT_INITIALIZED. It comes whenever the rack host

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::chrono::seconds kShutdownPatience{10};
+constexpr std::chrono::milliseconds kAtOnce{0};
 
 // The start report of a rack host that could not start.
 constexpr std::int64_t kNoProcess = 0;
@@ -103,6 +104,7 @@ void RackHostProcess::Close()
     if (m_process && m_state.Get().shutDown)
         m_process->WaitFor(kShutdownPatience);
     m_process = nullptr;
+    m_ended = nullptr;
 }
 
 int RackHostProcess::LaunchPraxitone(bool recover)
@@ -142,8 +144,15 @@ bool RackHostProcess::TakeReporter(std::uint32_t processId,
     const std::scoped_lock lock(m_watchLock);
     StopWatcher();
     // The process that reports itself is the one to watch: the launched one may only have started it.
-    reporter = m_process && m_process->Id() == processId ? std::move(m_process)
-                                                         : platform::WatchedProcess::Open(processId);
+    const bool watched = m_process && m_process->Id() == processId;
+    reporter = watched ? std::move(m_process) : platform::WatchedProcess::Open(processId);
+    // A report that was on its way when the rack host ended.
+    if (reporter ? reporter->WaitFor(kAtOnce) : m_ended && m_ended->Id() == processId) {
+        if (watched)
+            m_process = std::move(reporter);
+        StartWatcher();
+        return false;
+    }
     m_process = nullptr;
     return true;
 }
@@ -180,8 +189,8 @@ void RackHostProcess::PXProcessWatcherThreadFunc()
         if (m_watcher.stop_requested())
             return;
 
-        const auto ended = std::move(m_process);
-        const bool crashed = ended->ExitCode().value_or(0) != 0;
+        m_ended = std::move(m_process);
+        const bool crashed = m_ended->ExitCode().value_or(0) != 0;
         if (crashed)
             m_onAudioLost();
         NotifyPXCrashed(crashed);

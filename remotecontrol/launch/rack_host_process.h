@@ -31,7 +31,8 @@ private:
     void PraxitoneRPCInitializedThreadFunc();
 
     void ReportStart(bool recovered, int code);
-    /// The reporter, if it can be watched, is the one to watch.
+    /// False, with the watch as it was, when the process that reports its start has already ended:
+    /// its end is what counts. Else the reporter, if it can be watched, is the one to watch.
     bool TakeReporter(std::uint32_t processId, std::unique_ptr<platform::WatchedProcess>& reporter);
     void Watch(std::unique_ptr<platform::WatchedProcess> process);
     void StartWatcher();
@@ -52,6 +53,8 @@ private:
     // runs they are its own, and it puts the process that it launches in the place of the one that crashed.
     kvThread::Monitor m_watchLock;
     std::unique_ptr<platform::WatchedProcess> m_process;
+    /// The last one whose end was handled. Held, so that its id cannot name another process.
+    std::unique_ptr<platform::WatchedProcess> m_ended;
     platform::WaitCancel m_cancel;
     kvThread::Worker m_watcher;
 };

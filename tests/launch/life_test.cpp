@@ -93,6 +93,31 @@ TEST_F(Life, ACrashBeforeTheStartReportIsRecoveredFrom)
     }
 }
 
+// The report was on its way when the rack host ended.
+TEST_F(Life, AStartReportFromARackHostThatHasEndedIsNoStart)
+{
+    const struct {
+        std::uint32_t exitCode;
+        Lines heard;
+        int launches;
+    } cases[] = {
+        {EXIT_SUCCESS, {}, 1},
+        {EXIT_FAILURE, {"audioStatus 0", "crashRecovery 1 -1"}, 2},
+    };
+    for (const auto& [exitCode, heard, launches] : cases) {
+        const int before = rackHost.Launches();
+        ASSERT_NO_FATAL_FAILURE(LaunchStandIn());
+        const std::uint32_t launched = rackHost.ProcessId();
+        rackHost.Kill(exitCode);
+        host.Send(Notifier::NotifyPraxitoneStarted, launched, 0);
+
+        EXPECT_EQ(console.Take(heard.size()), heard) << exitCode;
+        EXPECT_EQ(Probe(), RPX_NOT_READY) << exitCode;
+        EXPECT_TRUE(Eventually([&] { return rackHost.Launches() == before + launches; })) << exitCode;
+        ASSERT_EQ(Release(), RPX_OK);
+    }
+}
+
 TEST_F(Life, ACleanExitIsNoCrash)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
