@@ -273,7 +273,8 @@ typedef struct RPX_CALLBACK_TABLE {
     void(RPX_CALL* sessionOrSnapshotDirtyNotifyProc)(void* context, RPX_BOOL first, RPX_BOOL second);
     /* RPX_SESSION_LOADED or RPX_SESSION_NEW. */
     void(RPX_CALL* sessionLoadedNotifyProc)(void* context, int event);
-    /* (RPX_CRASHED, -1) before the relaunch [watcher]; (RPX_RECOVERED, the rack host's code) after. */
+    /* (RPX_CRASHED, -1) before the relaunch [watcher]; (RPX_RECOVERED, the rack host's code) after.
+     * Also for a launched rack host that crashes before it has reported its start (see RPXInitEx). */
     void(RPX_CALL* crashRecoveryNotifyProc)(void* context, int state, int code);
     /* [monitor] [watcher] */
     void(RPX_CALL* audioStatusNotifyProc)(void* context, RPX_BOOL on);
@@ -341,6 +342,13 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * callback need tell when that is (see praxitoneConnectionStatusProc): try a call, and after
  * RPX_LINK_DOWN try again later. A file without an address, as a rack host's goodbye leaves it, has
  * the library wait until a rack host finds it by discovery or calls back of its own accord.
+ *
+ * A launched rack host is watched from its launch on, and may take as long as it needs to start.
+ * Ending before its start report is ending all the same. A crash (an exit code other than 0) is
+ * reported through crashRecoveryNotifyProc and followed by a new launch, whose start is reported
+ * there as well, as RPX_RECOVERED, and not through completionProc. After an exit with code 0 nothing
+ * is launched and no crash is reported: calls answer RPX_NOT_READY, and the handle can be released.
+ * A start report that comes once its rack host has ended is no start.
  *
  * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
  * RPX_START_FAILED, after which calls answer RPX_NOT_INITIALIZED. It comes whenever the rack host

@@ -12,20 +12,41 @@ namespace platform {
 
 Error CheckProgramExists(const std::string& path);
 
-/// It inherits no handle, and none to it is kept.
-Error LaunchProcess(std::string commandLine, const std::string& folder);
+/// Ends the waits on processes that are given it, from when it is set until it is reset.
+class WaitCancel {
+public:
+    WaitCancel();
+    ~WaitCancel();
+
+    /// False when it could not be made, and then it cannot end a wait.
+    explicit operator bool() const;
+
+    void Set();
+    void Reset();
+
+private:
+    friend class WatchedProcess;
+    struct State;
+    std::unique_ptr<State> m_state;
+};
 
 class WatchedProcess {
 public:
+    /// Starts a program that inherits no handle. Null when it could not be started; `failure` then
+    /// says why.
+    static std::unique_ptr<WatchedProcess> Launch(std::string commandLine, const std::string& folder,
+                                                  Error& failure);
     /// Null when there is no such process, or it may not be watched.
     static std::unique_ptr<WatchedProcess> Open(std::uint32_t processId);
     ~WatchedProcess();
 
-    /// Until the process has ended or CancelWait has been called, before or during the wait.
-    Error Wait();
-    void CancelWait();
-    /// Not cancelled.
-    void WaitFor(std::chrono::milliseconds limit);
+    /// Not given to another process while this is held.
+    std::uint32_t Id() const;
+
+    /// Until the process has ended or `cancel` is set, before or during the wait.
+    Error Wait(const WaitCancel& cancel);
+    /// Whether it has ended within that time. Not cancelled.
+    bool WaitFor(std::chrono::milliseconds limit);
 
     std::optional<std::uint32_t> ExitCode() const;
 

@@ -16,51 +16,80 @@ Error CheckProgramExists(const std::string& path)
     return error != kSuccess ? error : ERROR_FILE_NOT_FOUND;
 }
 
-Error LaunchProcess(std::string commandLine, const std::string& folder)
+struct WaitCancel::State {
+    Handle event;
+};
+
+WaitCancel::WaitCancel()
+    : m_state(std::make_unique<State>(Handle(CreateEventA(nullptr, TRUE, FALSE, nullptr))))
 {
-    STARTUPINFOA startup{.cb = sizeof startup};
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &started))
-        return LastError();
-    CloseHandle(started.hThread);
-    CloseHandle(started.hProcess);
-    return kSuccess;
+}
+
+WaitCancel::~WaitCancel() = default;
+
+WaitCancel::operator bool() const
+{
+    return static_cast<bool>(m_state->event);
+}
+
+void WaitCancel::Set()
+{
+    SetEvent(m_state->event.Get());
+}
+
+void WaitCancel::Reset()
+{
+    ResetEvent(m_state->event.Get());
 }
 
 struct WatchedProcess::State {
     Handle process;
-    Handle cancelled;
+    std::uint32_t id;
 };
+
+std::unique_ptr<WatchedProcess> WatchedProcess::Launch(std::string commandLine, const std::string& folder,
+                                                       Error& failure)
+{
+    STARTUPINFOA startup{.cb = sizeof startup};
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &started)) {
+        failure = LastError();
+        return nullptr;
+    }
+    CloseHandle(started.hThread);
+    Handle process(started.hProcess);
+    return std::unique_ptr<WatchedProcess>(
+        new WatchedProcess(std::make_unique<State>(std::move(process), started.dwProcessId)));
+}
 
 std::unique_ptr<WatchedProcess> WatchedProcess::Open(std::uint32_t processId)
 {
-    auto state = std::make_unique<State>(
-        Handle(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId)),
-        Handle(CreateEventA(nullptr, TRUE, FALSE, nullptr)));
-    if (!state->process || !state->cancelled)
+    Handle process(OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId));
+    if (!process)
         return nullptr;
-    return std::unique_ptr<WatchedProcess>(new WatchedProcess(std::move(state)));
+    return std::unique_ptr<WatchedProcess>(
+        new WatchedProcess(std::make_unique<State>(std::move(process), processId)));
 }
 
 WatchedProcess::WatchedProcess(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 
 WatchedProcess::~WatchedProcess() = default;
 
-Error WatchedProcess::Wait()
+std::uint32_t WatchedProcess::Id() const
 {
-    const HANDLE either[] = {m_state->process.Get(), m_state->cancelled.Get()};
+    return m_state->id;
+}
+
+Error WatchedProcess::Wait(const WaitCancel& cancel)
+{
+    const HANDLE either[] = {m_state->process.Get(), cancel.m_state->event.Get()};
     return Outcome(WaitForMultipleObjects(std::size(either), either, FALSE, INFINITE) != WAIT_FAILED);
 }
 
-void WatchedProcess::CancelWait()
+bool WatchedProcess::WaitFor(std::chrono::milliseconds limit)
 {
-    SetEvent(m_state->cancelled.Get());
-}
-
-void WatchedProcess::WaitFor(std::chrono::milliseconds limit)
-{
-    WaitForSingleObject(m_state->process.Get(), static_cast<DWORD>(limit.count()));
+    return WaitForSingleObject(m_state->process.Get(), static_cast<DWORD>(limit.count())) == WAIT_OBJECT_0;
 }
 
 std::optional<std::uint32_t> WatchedProcess::ExitCode() const

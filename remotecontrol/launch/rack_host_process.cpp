@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::chrono::seconds kShutdownPatience{10};
+constexpr std::chrono::milliseconds kAtOnce{0};
 
 // The start report of a rack host that could not start.
 constexpr std::int64_t kNoProcess = 0;
@@ -23,7 +24,8 @@ void ReportCrashState(HostCallbacks& host, const char* reporter, const char* tag
     }
 }
 
-int CreateRackHost(const LaunchSettings& settings, bool recover)
+int CreateRackHost(const LaunchSettings& settings, bool recover,
+                   std::unique_ptr<platform::WatchedProcess>& process)
 {
     const std::string folder = GetHostModuleDirectory();
     const std::string executable = RackHostExecutable(folder);
@@ -34,8 +36,10 @@ int CreateRackHost(const LaunchSettings& settings, bool recover)
     }
 
     ResetListeningPortValue();
-    if (const platform::Error error =
-            platform::LaunchProcess(RackHostCommandLine(executable, settings, recover), folder)) {
+    platform::Error error = platform::kSuccess;
+    process =
+        platform::WatchedProcess::Launch(RackHostCommandLine(executable, settings, recover), folder, error);
+    if (!process) {
         DebugTrace("CreateProcess failed. Error code : %ld", static_cast<long>(error));
         return RPX_INTERNAL_ERROR;
     }
@@ -58,12 +62,21 @@ int RackHostProcess::Start(LaunchSettings settings)
     m_settings = std::move(settings);
 
     m_attention.Open();
-    return CreateListeningPortValue() ? LaunchPraxitone(false) : RPX_REGISTRY_FAILED;
+    if (!CreateListeningPortValue())
+        return RPX_REGISTRY_FAILED;
+
+    // A start report waits for the lock, and so finds the process watched.
+    const std::scoped_lock lock(m_watchLock);
+    const int result = LaunchPraxitone(false);
+    if (result == RPX_OK)
+        StartWatcher();
+    return result;
 }
 
 void RackHostProcess::NotifyPraxitoneStarted(std::int64_t processId, int code)
 {
     if (processId == kNoProcess && code == kStartFailedCode) {
+        Watch(nullptr); // it is to end by itself, which is no crash
         m_state.RackHostFailedToStart();
         m_host.ReportCompletion(kStartReporter, RPX_START_FAILED);
         return;
@@ -73,12 +86,13 @@ void RackHostProcess::NotifyPraxitoneStarted(std::int64_t processId, int code)
         return;
     }
 
-    // The process that reports itself is the one to watch: the launched one may only have started it.
-    // It is opened before the host is told, so that an end in the meantime is not missed.
-    auto process = platform::WatchedProcess::Open(static_cast<std::uint32_t>(processId));
-    Watch(nullptr);
+    // Nothing is watched while the host is told, so that it hears of the start before any end, which the
+    // watch then notices.
+    std::unique_ptr<platform::WatchedProcess> reporter;
+    if (!TakeReporter(static_cast<std::uint32_t>(processId), reporter))
+        return;
     ReportStart(m_state.RackHostStarted(), code);
-    Watch(std::move(process));
+    Watch(std::move(reporter));
 }
 
 void RackHostProcess::Close()
@@ -90,6 +104,7 @@ void RackHostProcess::Close()
     if (m_process && m_state.Get().shutDown)
         m_process->WaitFor(kShutdownPatience);
     m_process = nullptr;
+    m_ended = nullptr;
 }
 
 int RackHostProcess::LaunchPraxitone(bool recover)
@@ -97,7 +112,7 @@ int RackHostProcess::LaunchPraxitone(bool recover)
     if (!m_state.BeginLaunch())
         return RPX_NOT_INITIALIZED;
 
-    int result = CreateRackHost(m_settings, recover);
+    int result = CreateRackHost(m_settings, recover, m_process);
     if (result == RPX_OK && !m_startThread.start([this] { PraxitoneRPCInitializedThreadFunc(); }))
         result = RPX_INTERNAL_ERROR;
     if (result != RPX_OK)
@@ -107,6 +122,7 @@ int RackHostProcess::LaunchPraxitone(bool recover)
 
 void RackHostProcess::PraxitoneRPCInitializedThreadFunc()
 {
+    // Without a time limit: the process's end stops it.
     const int port = WaitForListeningPort(m_startThread);
     // The change first: a stop that comes later than this look is followed by a newer one.
     const auto change = m_link.BeginChange();
@@ -122,34 +138,63 @@ void RackHostProcess::ReportStart(bool recovered, int code)
         m_host.ReportCompletion(kStartReporter, RPX_OK);
 }
 
+bool RackHostProcess::TakeReporter(std::uint32_t processId,
+                                   std::unique_ptr<platform::WatchedProcess>& reporter)
+{
+    const std::scoped_lock lock(m_watchLock);
+    StopWatcher();
+    // The process that reports itself is the one to watch: the launched one may only have started it.
+    const bool watched = m_process && m_process->Id() == processId;
+    reporter = watched ? std::move(m_process) : platform::WatchedProcess::Open(processId);
+    // A report that was on its way when the rack host ended.
+    if (reporter ? reporter->WaitFor(kAtOnce) : m_ended && m_ended->Id() == processId) {
+        if (watched)
+            m_process = std::move(reporter);
+        StartWatcher();
+        return false;
+    }
+    m_process = nullptr;
+    return true;
+}
+
 void RackHostProcess::Watch(std::unique_ptr<platform::WatchedProcess> process)
 {
     const std::scoped_lock lock(m_watchLock);
     StopWatcher();
     m_process = std::move(process);
-    if (m_process)
-        m_watcher.start([this, &watched = *m_process] { PXProcessWatcherThreadFunc(watched); });
+    StartWatcher();
+}
+
+void RackHostProcess::StartWatcher()
+{
+    // Without its cancel no wait could be ended, and so the process is left unwatched.
+    if (m_process && m_cancel)
+        m_watcher.start([this] { PXProcessWatcherThreadFunc(); });
 }
 
 void RackHostProcess::StopWatcher()
 {
     m_watcher.request_stop();
-    if (m_process)
-        m_process->CancelWait();
+    m_cancel.Set();
     m_watcher.stop();
+    m_cancel.Reset();
 }
 
-void RackHostProcess::PXProcessWatcherThreadFunc(platform::WatchedProcess& process)
+void RackHostProcess::PXProcessWatcherThreadFunc()
 {
-    if (const platform::Error error = process.Wait())
-        DebugTrace("Failed to wait on Praxitone executable. Error code: %ld", static_cast<long>(error));
-    if (m_watcher.stop_requested())
-        return;
+    // After a crash, the process that is launched in its place.
+    while (m_process) {
+        if (const platform::Error error = m_process->Wait(m_cancel))
+            DebugTrace("Failed to wait on Praxitone executable. Error code: %ld", static_cast<long>(error));
+        if (m_watcher.stop_requested())
+            return;
 
-    const bool crashed = process.ExitCode().value_or(0) != 0;
-    if (crashed)
-        m_onAudioLost();
-    NotifyPXCrashed(crashed);
+        m_ended = std::move(m_process);
+        const bool crashed = m_ended->ExitCode().value_or(0) != 0;
+        if (crashed)
+            m_onAudioLost();
+        NotifyPXCrashed(crashed);
+    }
 }
 
 void RackHostProcess::NotifyPXCrashed(bool crashed)

@@ -6,6 +6,9 @@
 #include "remotecontrol/link/rack_host_link.h"
 
 /// The rack host as a process: launching it, hearing of its start, and bringing it back after a crash.
+///
+/// A launched process is watched from its launch on, so that an end before its start report counts as
+/// much as one after it; the report hands the watch on to the process that makes it.
 class RackHostProcess {
 public:
     RackHostProcess(CoreState& state, HostCallbacks& host, RackHostLink& link, AttentionWindow& attention,
@@ -23,13 +26,18 @@ public:
     void Close();
 
 private:
+    /// Leaves the new process in m_process.
     int LaunchPraxitone(bool recover);
     void PraxitoneRPCInitializedThreadFunc();
 
     void ReportStart(bool recovered, int code);
+    /// False, with the watch as it was, when the process that reports its start has already ended:
+    /// its end is what counts. Else the reporter, if it can be watched, is the one to watch.
+    bool TakeReporter(std::uint32_t processId, std::unique_ptr<platform::WatchedProcess>& reporter);
     void Watch(std::unique_ptr<platform::WatchedProcess> process);
+    void StartWatcher();
     void StopWatcher();
-    void PXProcessWatcherThreadFunc(platform::WatchedProcess& process);
+    void PXProcessWatcherThreadFunc();
     void NotifyPXCrashed(bool crashed);
 
     CoreState& m_state;
@@ -41,7 +49,12 @@ private:
 
     kvThread::Worker m_startThread;
 
-    kvThread::Monitor m_watchLock; // guards the process and the start of its watcher, which never takes it
+    // Guards the two processes and the start and stop of the watcher, which never takes it: while it
+    // runs they are its own, and it puts the process that it launches in the place of the one that crashed.
+    kvThread::Monitor m_watchLock;
     std::unique_ptr<platform::WatchedProcess> m_process;
+    /// The last one whose end was handled. Held, so that its id cannot name another process.
+    std::unique_ptr<platform::WatchedProcess> m_ended;
+    platform::WaitCancel m_cancel;
     kvThread::Worker m_watcher;
 };

@@ -34,15 +34,47 @@ Error CheckProgramExists(const std::string&)
     return doubles::program ? kSuccess : fileNotFound;
 }
 
-Error LaunchProcess(std::string commandLine, const std::string& folder)
+struct WaitCancel::State {
+    bool set = false;
+};
+
+WaitCancel::WaitCancel() : m_state(std::make_unique<State>()) {}
+
+WaitCancel::~WaitCancel() = default;
+
+WaitCancel::operator bool() const
 {
-    return doubles::program(commandLine, folder);
+    return true;
+}
+
+void WaitCancel::Set()
+{
+    const std::scoped_lock lock(mutex);
+    m_state->set = true;
+    changed.notify_all();
+}
+
+void WaitCancel::Reset()
+{
+    const std::scoped_lock lock(mutex);
+    m_state->set = false;
 }
 
 struct WatchedProcess::State {
+    std::uint32_t id;
     const std::optional<std::uint32_t>& exitCode;
-    bool cancelled = false;
 };
+
+std::unique_ptr<WatchedProcess> WatchedProcess::Launch(std::string commandLine, const std::string& folder,
+                                                       Error& failure)
+{
+    const std::uint32_t id = doubles::BeginProcess();
+    failure = doubles::program(commandLine, folder, id);
+    if (failure != kSuccess)
+        return nullptr;
+    const std::scoped_lock lock(mutex);
+    return std::unique_ptr<WatchedProcess>(new WatchedProcess(std::make_unique<State>(id, exitCodes.at(id))));
+}
 
 std::unique_ptr<WatchedProcess> WatchedProcess::Open(std::uint32_t processId)
 {
@@ -50,31 +82,30 @@ std::unique_ptr<WatchedProcess> WatchedProcess::Open(std::uint32_t processId)
     const auto found = exitCodes.find(processId);
     if (found == exitCodes.end() || found->second)
         return nullptr;
-    return std::unique_ptr<WatchedProcess>(new WatchedProcess(std::make_unique<State>(found->second)));
+    return std::unique_ptr<WatchedProcess>(
+        new WatchedProcess(std::make_unique<State>(processId, found->second)));
 }
 
 WatchedProcess::WatchedProcess(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 
 WatchedProcess::~WatchedProcess() = default;
 
-Error WatchedProcess::Wait()
+std::uint32_t WatchedProcess::Id() const
+{
+    return m_state->id;
+}
+
+Error WatchedProcess::Wait(const WaitCancel& cancel)
 {
     std::unique_lock lock(mutex);
-    changed.wait(lock, [&] { return m_state->exitCode || m_state->cancelled; });
+    changed.wait(lock, [&] { return m_state->exitCode || cancel.m_state->set; });
     return kSuccess;
 }
 
-void WatchedProcess::CancelWait()
-{
-    const std::scoped_lock lock(mutex);
-    m_state->cancelled = true;
-    changed.notify_all();
-}
-
-void WatchedProcess::WaitFor(std::chrono::milliseconds limit)
+bool WatchedProcess::WaitFor(std::chrono::milliseconds limit)
 {
     std::unique_lock lock(mutex);
-    changed.wait_for(lock, limit, [&] { return m_state->exitCode.has_value(); });
+    return changed.wait_for(lock, limit, [&] { return m_state->exitCode.has_value(); });
 }
 
 std::optional<std::uint32_t> WatchedProcess::ExitCode() const

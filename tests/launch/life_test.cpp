@@ -61,6 +61,63 @@ TEST_F(Life, EveryCrashIsReportedAndRecoveredFrom)
     }
 }
 
+TEST_F(Life, ACrashBeforeTheStartReportIsRecoveredFrom)
+{
+    const struct {
+        const char* opening;
+        Lines heard; ///< before the crash
+    } cases[] = {
+        {"mute", {}},                               // the library waits for its port
+        {"attention", {"praxitoneNeedsAttention"}}, // the library has greeted it
+    };
+    for (const auto& [opening, heard] : cases) {
+        const int before = rackHost.Launches();
+        rackHost.SetOpening(opening);
+        ASSERT_EQ(Start(), RPX_OK);
+        EXPECT_EQ(console.Take(heard.size()), heard) << opening;
+        rackHost.SetOpening("started");
+        rackHost.Kill(EXIT_FAILURE);
+
+        // A ping may notice the loss before the watcher does, and add its own reports.
+        const Lines untilCrash = console.TakeThrough("crashRecovery");
+        EXPECT_THAT(untilCrash, Contains("audioStatus 0")) << opening;
+        EXPECT_THAT(untilCrash, Contains("crashRecovery 1 -1")) << opening;
+        EXPECT_THAT(console.TakeThrough("crashRecovery"), ElementsAre("crashRecovery 2 0")) << opening;
+        EXPECT_EQ(rackHost.Launches(), before + 2) << opening;
+        EXPECT_THAT(rackHost.Cue("command-line"), HasSubstr(".exe\" recover -cDesk ")) << opening;
+        EXPECT_EQ(RackName(), "Vocals") << opening;
+
+        rackHost.Cue("exit");
+        ASSERT_TRUE(Eventually([&] { return Release() == RPX_OK; })) << opening;
+        console.Take();
+    }
+}
+
+// The report was on its way when the rack host ended.
+TEST_F(Life, AStartReportFromARackHostThatHasEndedIsNoStart)
+{
+    const struct {
+        std::uint32_t exitCode;
+        Lines heard;
+        int launches;
+    } cases[] = {
+        {EXIT_SUCCESS, {}, 1},
+        {EXIT_FAILURE, {"audioStatus 0", "crashRecovery 1 -1"}, 2},
+    };
+    for (const auto& [exitCode, heard, launches] : cases) {
+        const int before = rackHost.Launches();
+        ASSERT_NO_FATAL_FAILURE(LaunchStandIn());
+        const std::uint32_t launched = rackHost.ProcessId();
+        rackHost.Kill(exitCode);
+        host.Send(Notifier::NotifyPraxitoneStarted, launched, 0);
+
+        EXPECT_EQ(console.Take(heard.size()), heard) << exitCode;
+        EXPECT_EQ(Probe(), RPX_NOT_READY) << exitCode;
+        EXPECT_TRUE(Eventually([&] { return rackHost.Launches() == before + launches; })) << exitCode;
+        ASSERT_EQ(Release(), RPX_OK);
+    }
+}
+
 TEST_F(Life, ACleanExitIsNoCrash)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,9 @@ public:
     int Launches() const;
     /// Of the one launched last.
     bool IsRunning() const;
+    std::uint32_t ProcessId() const;
+    /// Ends the one launched last from outside, and returns once it has ended.
+    void Kill(std::uint32_t exitCode);
     /// Has the one launched last perform a cue of simulator/cues.h, as soon as it can.
     std::string Cue(const std::string& cue);
     /// While there is no core.

@@ -20,8 +20,8 @@ namespace {
 using simulator::Call;
 
 struct Process {
-    Process(std::string commandLine, std::string folder, const std::string& opening)
-        : commandLine(std::move(commandLine)), folder(std::move(folder))
+    Process(std::string commandLine, std::string folder, const std::string& opening, std::uint32_t id)
+        : commandLine(std::move(commandLine)), folder(std::move(folder)), id(id)
     {
         host.Intercept(I_KCRPCHandler::InitNotifier,
                        [=, this](const Call&) { host.Later([=, this] { Perform(opening); }); });
@@ -59,7 +59,7 @@ struct Process {
 
     const std::string commandLine;
     const std::string folder;
-    const std::uint32_t id = doubles::BeginProcess();
+    const std::uint32_t id;
     std::atomic<bool> running = true;
     simulator::RackHost host;
 };
@@ -73,10 +73,10 @@ struct Installation::State {
         return processes.back();
     }
 
-    platform::Error Launch(const std::string& commandLine, const std::string& folder)
+    platform::Error Launch(const std::string& commandLine, const std::string& folder, std::uint32_t id)
     {
         const std::scoped_lock lock(mutex);
-        processes.emplace_back(commandLine, folder, opening);
+        processes.emplace_back(commandLine, folder, opening, id);
         return platform::kSuccess;
     }
 
@@ -116,7 +116,7 @@ void Installation::RemoveRackHost()
 void Installation::SpoilRackHost()
 {
     constexpr platform::Error notAProgram = 193;
-    doubles::program = [](const std::string&, const std::string&) { return notAProgram; };
+    doubles::program = [](const std::string&, const std::string&, std::uint32_t) { return notAProgram; };
 }
 
 void Installation::SetOpening(const std::string& cue)
@@ -134,6 +134,16 @@ int Installation::Launches() const
 bool Installation::IsRunning() const
 {
     return m_state->Last().running;
+}
+
+std::uint32_t Installation::ProcessId() const
+{
+    return m_state->Last().id;
+}
+
+void Installation::Kill(std::uint32_t exitCode)
+{
+    m_state->Last().End(exitCode);
 }
 
 std::string Installation::Cue(const std::string& cue)

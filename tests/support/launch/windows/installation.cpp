@@ -32,7 +32,8 @@ BOOL WINAPI LaunchAndNote(const char* program, char* line, SECURITY_ATTRIBUTES* 
     if (!CreateProcessA(program, line, ofProcess, ofThread, inherit, flags, environment, folder, startup,
                         started))
         return FALSE;
-    processes.push_back(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, started->dwProcessId));
+    processes.push_back(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE,
+                                    started->dwProcessId));
     return TRUE;
 }
 
@@ -103,6 +104,19 @@ bool Installation::IsRunning() const
 {
     const std::scoped_lock lock(mutex);
     return WaitForSingleObject(processes.back(), 0) == WAIT_TIMEOUT;
+}
+
+std::uint32_t Installation::ProcessId() const
+{
+    const std::scoped_lock lock(mutex);
+    return GetProcessId(processes.back());
+}
+
+void Installation::Kill(std::uint32_t exitCode)
+{
+    const std::scoped_lock lock(mutex);
+    TerminateProcess(processes.back(), exitCode);
+    WaitForSingleObject(processes.back(), INFINITE);
 }
 
 std::string Installation::Cue(const std::string& cue)
