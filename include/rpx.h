@@ -292,8 +292,11 @@ typedef struct RPX_CALLBACK_TABLE {
      * A launched one that the library brings back is reported by crashRecoveryNotifyProc instead,
      * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if
      * a ping noticed the crash before the watcher). Only with this entry set does a lost link also
-     * report IO box, server, DAW and audio as off, and an active mirror as broken. The record is
-     * the library's and may change later. [monitor] */
+     * report IO box, server, DAW and audio as off, and an active mirror as broken. After this
+     * report of the link's return, unless the rack host called back, the library removes that mirror
+     * if the rack host still runs it, and no callback tells of that; meanwhile a call answers
+     * RPX_BUSY and RPXRelease RPX_RELEASE_REFUSED. The record is the library's and may change
+     * later. [monitor] */
     void(RPX_CALL* praxitoneConnectionStatusProc)(void* context, RPX_CONNECTION_STATUS* status);
     /* The rack host asks for the tempo. */
     void(RPX_CALL* tempoRequestProc)(void* context);
