@@ -305,8 +305,13 @@ typedef struct RPX_CALLBACK_TABLE {
      * A launched one that the library brings back is reported by crashRecoveryNotifyProc instead,
      * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if
      * a ping noticed the crash before the watcher). Only with this entry set does a lost link also
-     * report IO box, server, DAW and audio as off, and an active mirror as broken. The record is
-     * the library's and may change later. [monitor]
+     * report IO box, server, DAW and audio as off, and one mirror as broken. The library keeps one
+     * peer: the last that the rack host reported RPX_MIRROR_ACTIVE, forgotten when it reports any
+     * peer RPX_MIRROR_ENDED or RPX_MIRROR_BROKEN; a value passed through changes nothing, though it
+     * may read as one of these. After this report of the link's return, unless the rack host called
+     * back, the library removes that peer's mirror if the rack host still runs it, and no callback
+     * tells of that; meanwhile a call answers RPX_BUSY and RPXRelease RPX_RELEASE_REFUSED. The
+     * record is the library's and may change later. [monitor]
      * The link is lost when a ping fails, or when the rack host has answered nothing for a call's
      * time-out (10 s), and it returns once a ping on a new connection is answered and the rack host
      * there has taken the console's greeting. A rack host that ends the connection and answers again

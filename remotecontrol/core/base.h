@@ -4,14 +4,16 @@
 #include "remotecontrol/requests/live_requests.h"
 #include "remotecontrol/requests/work_queue.h"
 
-/// What any end of the remote calls needs: a server, its open requests and a work queue.
+/// What any end of the remote calls needs: a server, its open requests and a work queue, which a
+/// thread of its own works off.
 class KCRPCBase {
 public:
     virtual ~KCRPCBase() = default;
 
     /// Answers the notification port.
     virtual int StartNotifierServer() = 0;
-    virtual void Post(std::unique_ptr<WorkItem> item) { m_workQueue.Post(std::move(item)); }
+    /// The item runs soon, on the queue's thread.
+    virtual void Post(std::unique_ptr<WorkItem> item) { m_workThread.Post(std::move(item)); }
     virtual void UpdateStatus(RequestHandle, int /*status*/, int /*code*/) {}
     virtual void ProcessQueue() { m_workQueue.ProcessQueue(); }
 
@@ -24,9 +26,13 @@ public:
 protected:
     explicit KCRPCBase(bool ipv6) : m_server(ipv6) {}
 
+    /// For a derived class whose members the items use, before they go. Nothing posted later runs.
+    void StopWork() { m_workThread.Stop(); }
+
     LiveRequests m_requests;
     NotifierServer m_server;
 
 private:
     WorkQueue m_workQueue;
+    WorkThread m_workThread{m_workQueue};
 };

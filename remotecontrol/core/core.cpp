@@ -16,6 +16,7 @@ KCRPCCore::KCRPCCore(const RPX_CALLBACK_TABLE& callbacks, void* hostContext, Sta
 KCRPCCore::~KCRPCCore()
 {
     m_state.BeginRelease();
+    StopWork();
     m_link.Close(); // before the server, whose servant may be connecting
     m_server.Stop();
     m_discovery.StopDiscovery();

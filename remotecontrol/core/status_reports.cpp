@@ -24,6 +24,22 @@ int TrackMirror(std::string& pendingPeer, const std::string& peer, int state)
     }
 }
 
+/// The library's own removal of a mirror that it has reported broken.
+class MirrorRemoval final : public WorkItem {
+public:
+    // Done when Run returns, so the queue keeps nothing of it.
+    MirrorRemoval(KCRPCCore& core, std::string peer)
+        : WorkItem(Action::RemoveMirror, Mode::CallerWaits), m_core(core), m_peer(std::move(peer))
+    {
+    }
+
+    void Run() override { m_core.RemoveMirror(m_peer, /*internal=*/true); }
+
+private:
+    KCRPCCore& m_core;
+    const std::string m_peer;
+};
+
 } // namespace
 
 void KCRPCCore::ReportUnit(const char* reporter, StatusBlock::Word word, auto callback, bool on)
@@ -91,10 +107,10 @@ void KCRPCCore::NotifyPXConnectionStatus(int status)
     m_linkStatus.With([&](auto& fields) { fields.record.status = status; });
     if (status == RPX_DISCONNECTED)
         ReportLinkLost();
-    else
-        RemoveLostMirror();
     // Read anew: those steps take time, and stale news must not be the host's last.
     m_host.ReportConnectionStatus(m_linkStatus.Record());
+    if (status != RPX_DISCONNECTED)
+        RemoveLostMirror();
 }
 
 void KCRPCCore::ReportLinkLost()
@@ -113,11 +129,12 @@ void KCRPCCore::ReportLinkLost()
         NotifyMirrorStatus(peer, kMirrorBroken);
 }
 
-// The host has been told that the mirror broke, but the rack host may still be running it.
+// The host has been told that the mirror broke, but the rack host may still be running it. The
+// removal first asks the rack host, which may be unable to answer until the call that brought this
+// news has returned: so it runs on the work queue's thread, and this one moves on.
 void KCRPCCore::RemoveLostMirror()
 {
-    const std::string peer =
-        m_linkStatus.With([](auto& fields) { return std::exchange(fields.peerToRemove, {}); });
+    std::string peer = m_linkStatus.With([](auto& fields) { return std::exchange(fields.peerToRemove, {}); });
     if (!peer.empty())
-        RemoveMirror(peer, /*internal=*/true);
+        Post(std::make_unique<MirrorRemoval>(*this, std::move(peer)));
 }

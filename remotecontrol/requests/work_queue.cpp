@@ -30,6 +30,12 @@ void WorkQueue::ProcessQueue()
     }
 }
 
+bool WorkQueue::HasWork() const
+{
+    const ScopedLock lock(m_mutex);
+    return !m_work.empty() || !m_deferred.empty();
+}
+
 std::unique_ptr<WorkItem> WorkQueue::TakeNext()
 {
     const ScopedLock lock(m_mutex);
@@ -55,4 +61,39 @@ std::unique_ptr<WorkItem> WorkQueue::TakeNewestDeferred()
     }
     m_deferred.clear();
     return newest;
+}
+
+void WorkThread::Post(std::unique_ptr<WorkItem> item)
+{
+    const std::scoped_lock lock(m_monitor);
+    if (m_stopped)
+        return;
+    m_queue.Post(std::move(item));
+    m_monitor.notify_all();
+    // Also again, after an item's exception has ended it.
+    if (!m_thread.is_running())
+        m_thread.start([this] { Work(); });
+}
+
+void WorkThread::Stop()
+{
+    {
+        const std::scoped_lock lock(m_monitor);
+        m_stopped = true;
+        m_monitor.notify_all();
+    }
+    m_thread.stop();
+}
+
+void WorkThread::Work()
+{
+    for (;;) {
+        {
+            const std::scoped_lock lock(m_monitor);
+            m_monitor.wait([&] { return m_stopped || m_queue.HasWork(); });
+            if (m_stopped)
+                return;
+        }
+        m_queue.ProcessQueue();
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/threads/mutex.h"
+#include "foundation/threads/worker.h"
 #include "remotecontrol/requests/action.h"
 
 #include <atomic>
@@ -27,14 +28,37 @@ public:
     void ProcessQueue();
 
     bool IsRunningAnItem() const { return m_runMark; }
+    /// Whether an item waits to be run.
+    bool HasWork() const;
 
 private:
     std::unique_ptr<WorkItem> TakeNext();
     std::unique_ptr<WorkItem> TakeNewestDeferred();
 
-    kvThread::ThreadMutex m_mutex;
+    mutable kvThread::ThreadMutex m_mutex;
     std::deque<std::unique_ptr<WorkItem>> m_work;
     std::deque<std::unique_ptr<WorkItem>> m_deferred;
     std::list<std::unique_ptr<WorkItem>> m_processed;
     std::atomic<bool> m_runMark = false;
+};
+
+/// Works off a queue on a thread of its own, which the first item starts and Stop() ends. The items
+/// run one after another, in the queue's order, with no lock held.
+class WorkThread {
+public:
+    explicit WorkThread(WorkQueue& queue) : m_queue(queue) {}
+    ~WorkThread() { Stop(); }
+
+    /// The item runs soon; after Stop() it is dropped.
+    void Post(std::unique_ptr<WorkItem> item);
+    /// Returns once the thread has ended. An item that is running ends first; the others do not run.
+    void Stop();
+
+private:
+    void Work();
+
+    WorkQueue& m_queue;
+    kvThread::Monitor m_monitor; // taken before the queue's lock
+    bool m_stopped = false;
+    kvThread::Worker m_thread;
 };

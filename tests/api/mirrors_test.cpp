@@ -1,6 +1,10 @@
 // Mirrors and session transfers in remote mode, where the rack host keeps the peers' states.
 #include "tests/api/tap.h"
 #include "tests/support/console/stage.h"
+#include "tests/support/wait.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -28,10 +32,46 @@ protected:
         Forget();
     }
 
-    /// On a connection of its own, so that the stand-in can answer meanwhile.
-    void RegainLink()
+    /// On the connection that also carries the stand-in's answers, which wait until the library has
+    /// taken the news in.
+    void RegainLink() { host.Send(Notifier::GivePraxitoneMachineStatus, {.connected = true}); }
+
+    /// The calls that the stand-in receives until one of them is `last`.
+    Lines SentThrough(const std::string& last)
     {
-        host.Dial()->call(Notifier::GivePraxitoneMachineStatus, PX_CONNECTION_STATUS{.connected = true});
+        Lines sent;
+        EXPECT_TRUE(Eventually([&] {
+            std::ranges::move(Sent(), std::back_inserter(sent));
+            return std::ranges::find(sent, last) != sent.end();
+        })) << last;
+        return sent;
+    }
+
+    /// What the stand-in receives before a removal of the library's own, which this has it make.
+    /// The library makes them in turn, so any removal that was due already comes first.
+    Lines SentBeforeARemoval()
+    {
+        host.Edit([](Show& show) { show.mirrors["last"] = kMirroring; });
+        host.Send(Notifier::NotifyMirrorStatus, "last", kMirroring);
+        host.Send(Notifier::GivePraxitoneMachineStatus, {.connected = false});
+        RegainLink();
+        Lines sent = SentThrough("RemoveMirror last");
+        const auto own = std::ranges::find(sent, "GetVLMirrorState last");
+        EXPECT_THAT(Lines(own, sent.end()), ElementsAre("GetVLMirrorState last", "RemoveMirror last"));
+        sent.erase(own, sent.end());
+        HeardThroughACommand(); // so the removal is over
+        return sent;
+    }
+
+    /// What is heard until a command completes, once the library's own calls let it in. The
+    /// stand-in answers in turn, so what was due before comes first.
+    Lines HeardThroughACommand()
+    {
+        int result = RPX_BUSY;
+        EXPECT_TRUE(Eventually([&] { return (result = rpx.ShowPlugin(core)) != RPX_BUSY; }));
+        EXPECT_EQ(result, RPX_OK);
+        EXPECT_THAT(Sent(), ElementsAre("ShowPlugin"));
+        return Heard();
     }
 
     using Operation = std::function<int()>;
@@ -154,11 +194,22 @@ TEST_F(Mirrors, BreakWithTheLinkAndAreRemovedWhenItReturns)
                                              "sessionRequireSync peer 1", LinkReport(RPX_DISCONNECTED)));
     host.ComeBack();
     EXPECT_THAT(console.Take(1), ElementsAre(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
-    EXPECT_THAT(Sent(), ElementsAre("InitNotifier Front", kFetch, "RemoveMirror peer"));
-    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(SentThrough("RemoveMirror peer"),
+                ElementsAre("InitNotifier Front", kFetch, "RemoveMirror peer"));
+    EXPECT_THAT(HeardThroughACommand(), ElementsAre(kCompleted));
 
     RegainLink();
-    EXPECT_THAT(Sent(), IsEmpty()) << "the peer is forgotten";
+    EXPECT_THAT(SentBeforeARemoval(), IsEmpty()) << "the peer is forgotten";
+}
+
+TEST_F(Mirrors, AreRemovedWhenTheRackHostSendsItsStatusOnTheConnectionThatItAnswersOn)
+{
+    SetState(kMirroring);
+    LoseLinkWhileMirroring();
+    RegainLink();
+    EXPECT_THAT(Heard(), ElementsAre(StartsWith("connectionStatus 1")));
+    EXPECT_THAT(SentThrough("RemoveMirror peer"), ElementsAre(kFetch, "RemoveMirror peer"));
+    EXPECT_THAT(HeardThroughACommand(), ElementsAre(kCompleted));
 }
 
 TEST_F(Mirrors, TheLibrarysOwnRemovalReportsNothingAndHidesNothing)
@@ -172,13 +223,14 @@ TEST_F(Mirrors, TheLibrarysOwnRemovalReportsNothingAndHidesNothing)
         SetState(state);
         LoseLinkWhileMirroring();
         RegainLink();
+        // Asked, so that the state set next is not its answer.
+        host.Await(Handler::GetVLMirrorState);
         EXPECT_THAT(Heard(), ElementsAre(StartsWith("connectionStatus 1")));
     }
 
     const Call removal = host.Await(Handler::RemoveMirror);
     host.AnswerAsUsual();
-    EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
-    EXPECT_THAT(Heard(), ElementsAre(kCompleted));
+    EXPECT_THAT(HeardThroughACommand(), ElementsAre(kCompleted));
     host.Answer(removal);
     EXPECT_THAT(Heard(), IsEmpty());
 }
@@ -194,7 +246,7 @@ TEST_F(Mirrors, ThatHaveEndedOrWhoseRackHostReconnectsAreNotRemoved)
         host.Send(Notifier::GivePraxitoneMachineStatus, {.connected = false});
         RegainLink();
     }
-    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_THAT(SentBeforeARemoval(), IsEmpty());
 }
 
 } // namespace
