@@ -3,6 +3,8 @@
 #include "simulator/cues.h"
 #include "tests/support/launch/launch_stage.h"
 
+#include <functional>
+
 using namespace support;
 using namespace testing;
 
@@ -75,4 +77,43 @@ TEST_F(StandIn, RefusesACueThatItDoesNotKnowOrCannotRead)
     for (const char* cue : {"applause", "audio loud", "sync", "mirror 192.0.2.20", "mirror 192.0.2.20 lost"})
         EXPECT_THROW(simulator::Cue(cue), rpc::Error) << cue;
     EXPECT_THAT(console.Take(), IsEmpty());
+}
+
+TEST_F(StandIn, RefusesWhatItsShowLacksAsARackHostDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    RPX_PRESETS_LIST presets;
+    const auto getter = [&](int rack) { return rpx.GetListOfPresets(core, rack, 0, 0, &presets); };
+    EXPECT_EQ(getter(9), RPX_BAD_ARGUMENT);
+    EXPECT_EQ(console.Take(), Lines{"completion 3"});
+    EXPECT_EQ(getter(2), RPX_OK);
+    EXPECT_EQ(console.Take(), Lines{"completion 0"});
+
+    // What each command completes with; those that the show can carry out make the contrast.
+    const struct {
+        const char* order;
+        std::function<int()> give;
+        int result;
+    } commands[] = {
+        {"a preset for rack 9", [&] { return rpx.LoadPresetByIndex(core, 9, 0, 0, 1); }, RPX_BAD_ARGUMENT},
+        {"the fourth preset", [&] { return rpx.LoadPresetByIndex(core, 2, 0, 0, 3); }, RPX_BAD_ARGUMENT},
+        {"the second preset", [&] { return rpx.LoadPresetByIndex(core, 2, 0, 0, 1); }, RPX_OK},
+        {"a gain of rack 9", [&] { return rpx.SetRackGain(core, 9, RPX_GAIN_INPUT, -6); }, RPX_BAD_ARGUMENT},
+        {"a state of rack 9", [&] { return rpx.SetRackState(core, 9, 1, 1, ""); }, RPX_BAD_ARGUMENT},
+        {"a state of rack 2", [&] { return rpx.SetRackState(core, 2, 1, 1, ""); }, RPX_OK},
+        {"a bypass in rack 9", [&] { return rpx.BypassPlugin(core, 9, 0, 1); }, RPX_BAD_ARGUMENT},
+        {"a parameter in rack 9", [&] { return rpx.ControlPluginParameter(core, 9, 0, "EQ10", "gain", 0.5); },
+         RPX_BAD_ARGUMENT},
+        {"the rack at channel 5", [&] { return rpx.ShowRack(core, 5); }, RPX_BAD_ARGUMENT},
+        {"the rack at channel 9", [&] { return rpx.ShowRack(core, 9); }, RPX_OK},
+        {"loading Nope", [&] { return rpx.LoadSession(core, "Nope", ""); }, RPX_BAD_ARGUMENT},
+        {"loading Nope by force", [&] { return rpx.LoadSessionEX(core, "Nope", 1); }, RPX_BAD_ARGUMENT},
+        {"loading Tonight", [&] { return rpx.LoadSessionEX(core, "Tonight", 0); }, RPX_OK},
+        {"a session from the template Nope", [&] { return rpx.NewSession(core, "Nope"); }, RPX_BAD_ARGUMENT},
+        {"a session from the template Festival", [&] { return rpx.NewSession(core, "Festival"); }, RPX_OK},
+    };
+    for (const auto& [order, give, result] : commands) {
+        EXPECT_EQ(give(), RPX_OK) << order;
+        EXPECT_EQ(console.TakeThrough("completion"), Lines{"completion " + std::to_string(result)}) << order;
+    }
 }
