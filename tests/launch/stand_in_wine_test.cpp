@@ -2,6 +2,7 @@
 #include "rpc/error.h"
 #include "simulator/cues.h"
 #include "tests/support/launch/launch_stage.h"
+#include "tests/support/stand_in_program.h"
 
 #include <functional>
 
@@ -116,4 +117,76 @@ TEST_F(StandIn, RefusesWhatItsShowLacksAsARackHostDoes)
         EXPECT_EQ(give(), RPX_OK) << order;
         EXPECT_EQ(console.TakeThrough("completion"), Lines{"completion " + std::to_string(result)}) << order;
     }
+}
+
+TEST(StandInCommandLine, IsRefusedWithTheUsageWhenItIsNeitherAnOptionNorALaunchLine)
+{
+    const struct {
+        const char* arguments;
+        std::string reason;
+    } cases[] = {
+        {"", "no option given"},
+        {"--remote", "--remote needs a port, and nothing after it"},
+        {"--remote 5100 5101", "--remote needs a port, and nothing after it"},
+        {"--remote port", "not a port from 1 to 65535: port"},
+        {"--remote 65536", "not a port from 1 to 65535: 65536"},
+        {"--cue", "--cue needs a cue"},
+        {"--help me", "neither an option nor a console's launch line: --help me"},
+        {"\"C:\\Shows\\Tonight.pxs\" -cDesk",
+         "neither an option nor a console's launch line: C:\\Shows\\Tonight.pxs -cDesk"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const StandInOutcome outcome = RunStandIn(arguments);
+        EXPECT_EQ(outcome.exitCode, 2u) << arguments;
+        EXPECT_THAT(outcome.output, StartsWith("PraxitoneVLCI.exe: " + reason + "\n\n")) << arguments;
+        EXPECT_THAT(outcome.output, HasSubstr("\n    PraxitoneVLCI.exe --remote PORT ")) << arguments;
+    }
+}
+
+TEST_F(StandIn, TakesTheRestOfItsCommandLineAsTheCue)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const struct {
+        const char* arguments;
+        Lines heard;
+    } cases[] = {
+        {"--cue audio on", {"audioStatus 1"}},
+        {"--cue sync 7", {"syncStatus 7"}},
+        {"--cue mirror 192.0.2.20 active", {"mirrorStatus 192.0.2.20 " + std::to_string(RPX_MIRROR_ACTIVE)}},
+        {"--cue \"owner 2\"", {"pressAndSpinControlOwnership 2"}},
+    };
+    for (const auto& [arguments, heard] : cases) {
+        EXPECT_EQ(RunStandIn(arguments), (StandInOutcome{0, "\n"})) << arguments;
+        EXPECT_EQ(console.Take(), heard) << arguments;
+    }
+}
+
+TEST_F(StandIn, SaysInWordsWhatStandsInTheWay)
+{
+    EXPECT_EQ(RunStandIn("--cue calls"),
+              (StandInOutcome{
+                  1, "no stand-in runs on this computer: nothing takes cues on port 5099 of 127.0.0.1\n"}));
+
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const std::string another = "another stand-in runs on this computer, as process " +
+                                rackHost.Cue("process-id") +
+                                ": only one can, for each takes its cues on port 5099 of 127.0.0.1\n";
+    const struct {
+        const char* arguments;
+        std::string output;
+    } cases[] = {
+        {"--cue applause", "no such cue: applause\n"},
+        {"--cue sync seven", "not a number: seven\n"},
+        {"--cue find 192.0.2.99", "not the IPv4 address of an adapter of this computer: 192.0.2.99\n"},
+        {"--remote 5100", another},
+    };
+    for (const auto& [arguments, output] : cases)
+        EXPECT_EQ(RunStandIn(arguments), (StandInOutcome{1, output})) << arguments;
+    EXPECT_THAT(console.Take(), IsEmpty());
+}
+
+TEST(StandInAlone, SaysThatNoConsoleHasGreetedIt)
+{
+    const StandInProgram standIn(5100);
+    EXPECT_EQ(RunStandIn("--cue audio on"), (StandInOutcome{1, "no console has greeted the stand-in yet\n"}));
 }
