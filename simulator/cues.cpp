@@ -4,11 +4,10 @@
 
 namespace simulator {
 
-std::string Cue(std::string cue)
+std::string Cue(std::string cue, std::chrono::seconds patience)
 {
-    constexpr std::chrono::seconds kLongestCue{60};
     rpc::Client standIn(I_Cues::name, I_Cues::address, I_Cues::port);
-    standIn.set_call_timeout(kLongestCue);
+    standIn.set_call_timeout(patience);
     try {
         standIn.connect();
     } catch (const rpc::Error& error) {
@@ -25,7 +24,7 @@ std::string Cue(std::string cue)
             return {};
         throw CueError(error.id(), error.id() == rpc::ErrorId::reply_timeout
                                        ? "the stand-in has not played the cue within " +
-                                             std::to_string(kLongestCue.count()) + " s"
+                                             std::to_string(patience.count()) + " s"
                                        : "the stand-in broke off before it had played the cue");
     }
     if (!failure.empty())

@@ -5,6 +5,7 @@
 #include "rpc/error.h"
 #include "rpc/method.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,7 @@ private:
 };
 
 /// Has the stand-in on this machine perform a cue, and returns its answer. Throws CueError when none
-/// is listening yet or the cue fails.
-std::string Cue(std::string cue);
+/// is listening yet, the cue fails, or no answer has come within that time.
+std::string Cue(std::string cue, std::chrono::seconds patience = std::chrono::seconds(60));
 
 } // namespace simulator

@@ -77,12 +77,12 @@ Order Read(Words words)
                                : "neither an option nor a console's launch line: " + Joined(words));
 }
 
-/// Only one takes cues on a computer.
+/// Only one takes cues on a computer. What holds their port and does not answer at once is none.
 void EnsureNoOtherRuns()
 {
     std::string process;
     try {
-        process = Cue("process-id");
+        process = Cue("process-id", std::chrono::seconds(2));
     } catch (const rpc::Error&) {
         return;
     }
