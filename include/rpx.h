@@ -368,7 +368,10 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  *   pVendorId, pConsoleType, pConsoleName
  *                            tell the rack host who we are
  *   pDataPathForKalvo        the configuration file's folder; empty for the host program's
- *   pNicNameForDiscovery     the adapter's description as Windows gives it, or "localhost"
+ *   pNicNameForDiscovery     the adapter's description as Windows gives it, or "localhost": such as
+ *                            "Intel(R) Ethernet Connection I219-V", not a connection's name such as
+ *                            "Ethernet". With a name that no adapter has, the console is found by
+ *                            no rack host, and the trace says so
  *   flags                    RPX_FLAG bits
  *
  * ppCoreHandle, pCallbackTable, pHostContext and every text must not be NULL, or the result is

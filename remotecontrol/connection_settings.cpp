@@ -1,5 +1,6 @@
 #include "remotecontrol/connection_settings.h"
 
+#include "remotecontrol/debug_trace.h"
 #include "xml/config_file.h"
 
 #include <cstdlib>
@@ -9,6 +10,7 @@ namespace {
 
 using namespace kvKalvoV9_9;
 
+constexpr const char* kReader = "KCRPCCore::ReadConfig";
 constexpr const char* kFileName = "RemotePraxitone.config";
 constexpr const char* kRootName = "Connection";
 constexpr const char* kAddressKey = "LCPxIP";
@@ -37,15 +39,22 @@ void ReadConfig(KCConnectionSettings& settings, const std::string& folder)
 {
     if (folder.empty())
         return;
-    KCXMLConfigFile file(ConfigPath(folder));
-    if (file.Read() != eNoErr)
+    // The start's first trace line holds the folder too, but it is long enough to be cut short.
+    const FM::KCStPath path = ConfigPath(folder);
+    const auto pathText = path.GetNativePathString();
+    KCXMLConfigFile file(path);
+    if (const KTErr error = file.Read(); error != eNoErr) {
+        DebugTrace("%s : %s : not read, %s", kReader, pathText.c_str(), KTErrName(error));
         return;
+    }
 
     settings.port = ReadNumber(file, kPortKey);
     file.GetElementText(kAddressKey, settings.address);
     settings.logging = ReadNumber(file, "Logging") != 0;
     settings.loggingLevel = ReadNumber(file, "LoggingLevel");
     file.GetElementText("LoggingPath", settings.loggingPath);
+    DebugTrace("%s : %s : PX IP = %s port = %d", kReader, pathText.c_str(), settings.address.c_str(),
+               settings.port);
 }
 
 void WriteConfig(const std::string& folder, const std::string& address, int port)

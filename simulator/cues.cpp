@@ -4,20 +4,31 @@
 
 namespace simulator {
 
-std::string Cue(std::string cue)
+std::string Cue(std::string cue, std::chrono::seconds patience)
 {
-    constexpr std::chrono::seconds kLongestCue{60};
     rpc::Client standIn(I_Cues::name, I_Cues::address, I_Cues::port);
-    standIn.set_call_timeout(kLongestCue);
-    standIn.connect();
+    standIn.set_call_timeout(patience);
     try {
-        standIn.call(I_Cues::Perform, cue);
-    } catch (const rpc::Error&) {
-        const bool leavesNoAnswer = cue == "crash" || cue == "exit" || cue == "failed";
-        if (!leavesNoAnswer)
-            throw;
-        cue.clear();
+        standIn.connect();
+    } catch (const rpc::Error& error) {
+        throw CueError(error.id(), "no stand-in runs on this computer: nothing takes cues on port " +
+                                       std::to_string(I_Cues::port) + " of " + std::string(I_Cues::address));
     }
+
+    std::string failure;
+    try {
+        standIn.call(I_Cues::Perform, cue, failure);
+    } catch (const rpc::Error& error) {
+        // These end the stand-in before it can answer.
+        if (cue == "crash" || cue == "exit" || cue == "failed")
+            return {};
+        throw CueError(error.id(), error.id() == rpc::ErrorId::reply_timeout
+                                       ? "the stand-in has not played the cue within " +
+                                             std::to_string(patience.count()) + " s"
+                                       : "the stand-in broke off before it had played the cue");
+    }
+    if (!failure.empty())
+        throw CueError(rpc::ErrorId::servant_exception, failure);
     return cue;
 }
 

@@ -2,8 +2,10 @@
 // in program/usage.md.
 #pragma once
 
+#include "rpc/error.h"
 #include "rpc/method.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -18,12 +20,24 @@ struct I_Cues {
     static constexpr std::string_view address = "127.0.0.1";
     static constexpr int port = 5099;
 
-    /// The cue goes in, and its answer comes back.
-    static constexpr rpc::Method<0, std::string&> Perform{};
+    /// The cue goes in, and its answer comes back; or the second says in words why the cue could not
+    /// be played, and is empty when it was.
+    static constexpr rpc::Method<0, std::string&, std::string&> Perform{};
 };
 
-/// Has the stand-in on this machine perform a cue, and returns its answer. Throws rpc::Error when
-/// none is listening yet or the cue fails.
-std::string Cue(std::string cue);
+/// Why a cue was not played, in words.
+class CueError : public rpc::Error {
+public:
+    CueError(rpc::ErrorId id, std::string reason) : rpc::Error(id), m_reason(std::move(reason)) {}
+
+    const char* what() const noexcept override { return m_reason.c_str(); }
+
+private:
+    std::string m_reason;
+};
+
+/// Has the stand-in on this machine perform a cue, and returns its answer. Throws CueError when none
+/// is listening yet, the cue fails, or no answer has come within that time.
+std::string Cue(std::string cue, std::chrono::seconds patience = std::chrono::seconds(60));
 
 } // namespace simulator

@@ -2,6 +2,7 @@
 
 #include "remotecontrol/i_kcrpchandler.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace simulator {
@@ -31,6 +32,21 @@ auto Rack(Show& show, int index)
 auto Snapshot(Show& show, int number)
 {
     return At(show.snapshots, number, kNoSuchSnapshot);
+}
+
+/// Each plug-in of a rack has those of the show.
+std::vector<std::string>& PresetsOf(Show& show, int rack)
+{
+    Rack(show, rack);
+    return show.presets;
+}
+
+/// Refuses what the show lacks.
+template <class List, class Projection = std::identity>
+void Known(const List& list, const auto& value, Projection projection = {})
+{
+    if (std::ranges::find(list, value, projection) == std::ranges::end(list))
+        throw Refusal{kBadArgument};
 }
 
 void Open(Show& show, Text session)
@@ -121,10 +137,10 @@ void Serve(rpc::Servant& servant, const Receiver& receiver, const char* name,
 void ServeOrders(rpc::Servant& servant, const Receiver& receiver)
 {
     ORDER(LoadSession, (Text file, bool, Text), Open(show, file));
-    ORDER(LoadSessionEx, (Text file, bool, bool, Text, bool), Open(show, file));
+    ORDER(LoadSessionEx, (Text file, bool, bool, Text, bool), Known(show.sessions, file), Open(show, file));
     ORDER(SaveSession, (Text file, bool, Text peer, unsigned, int),
           peer.empty() ? Open(show, file) : void(show.mirrors[peer] = kReceiving));
-    ORDER(NewSession, (Text), Open(show, "Untitled"));
+    ORDER(NewSession, (Text from), Known(show.templates, from), Open(show, "Untitled"));
     ORDER(DeleteSession, (Text name), Forget(show, name));
     ORDER(RenameSession, (Text from, Text to), Rename(show, from, to));
     QUESTION(GetSessionDirectoryPath, (), GiveSessionDirectoryPath, show.sessionDirectory);
@@ -150,13 +166,15 @@ void ServeOrders(rpc::Servant& servant, const Receiver& receiver)
     ORDER(SetRackName, (int rack, Text name), Rack(show, rack)->name = name, show.dirty = true);
     QUESTION(GetRackName, (int rack), GiveRackName, Rack(show, rack)->name);
     QUESTION(GetRacksInfo, (int), GiveRacksInfo, {show.racks});
-    QUESTION(GetListOfPresets, (int, int, int), GiveListOfPresets, {show.presets});
-    ORDER(LoadPresetByIndex, (int, int, int, int preset), At(show.presets, preset, kBadArgument));
-    ACCEPT(SetRackState);
-    ACCEPT(ShowRackByStartingChannelIndex);
+    QUESTION(GetListOfPresets, (int rack, int, int), GiveListOfPresets, {PresetsOf(show, rack)});
+    ORDER(LoadPresetByIndex, (int rack, int, int, int preset),
+          At(PresetsOf(show, rack), preset, kBadArgument));
+    ORDER(SetRackState, (int rack, int, int, Text), Rack(show, rack));
+    ORDER(ShowRackByStartingChannelIndex, (int channel),
+          Known(show.racks, channel, &PX_RACK_INFO::startingInputChannel));
     ACCEPT(NavigateRack);
-    ACCEPT(SetPlugState);
-    ACCEPT(ControlPluginParameter);
+    ORDER(SetPlugState, (int rack, int, int, int), Rack(show, rack));
+    ORDER(ControlPluginParameter, (int rack, int, Text, Text, double), Rack(show, rack));
     ACCEPT(ShowPlugin);
     ACCEPT(NavigatePlugin);
 

@@ -50,6 +50,13 @@ std::string FormatMacAddress(const platform::IPv4Adapter& adapter)
 
 } // namespace
 
+bool HasAdapter(const std::string& adapterName)
+{
+    const auto named = [&](const auto& adapter) { return SameName(adapter.description, adapterName); };
+    return IsLocalhost(adapterName) || std::ranges::any_of(platform::IPv4Adapters(), named) ||
+           std::ranges::any_of(platform::IPv6Adapters(), named);
+}
+
 std::string GetNICIPv4Address(const std::string& adapterName)
 {
     if (IsLocalhost(adapterName))

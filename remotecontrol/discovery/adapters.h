@@ -9,6 +9,9 @@
 inline constexpr const char* kNoIPv4Address = "0.0.0.0";
 inline constexpr const char* kNoIPv6Address = "::";
 
+/// Whether the system has an adapter of that name, in either list, with an address or without.
+bool HasAdapter(const std::string& adapterName);
+
 /// The adapter's first IPv4 address, or kNoIPv4Address.
 std::string GetNICIPv4Address(const std::string& adapterName);
 

@@ -2,6 +2,7 @@
 
 #include "audionode/remote_vl_handler.h"
 #include "include/rpx.h"
+#include "remotecontrol/debug_trace.h"
 #include "remotecontrol/discovery/adapters.h"
 #include "remotecontrol/discovery/broadcast_impl.h"
 #include "remotecontrol/discovery/broadcasting_server.h"
@@ -47,10 +48,18 @@ bool Discovery::StartDiscovery(int notificationPort)
 {
     const std::scoped_lock lock(m_startStop);
     m_thread.stop();
+    if (m_settings.audioNetwork && !m_audioNetworkHandler)
+        return false;
+
+    // An empty name names none; any other is the host's mistake, which would pass unnoticed.
+    const std::string& adapter = m_settings.adapterName;
+    if (!adapter.empty() && !HasAdapter(adapter))
+        DebugTrace("%s : no network adapter has the description \"%s\"", "KCRPCCore::StartDiscovery",
+                   adapter.c_str());
     // Whatever these throw, a socket's failure or an address parser's int, ends their thread only.
     if (!m_settings.audioNetwork)
         m_thread.start([this, notificationPort] { DiscoveryThreadFunc(notificationPort); });
-    else if (m_audioNetworkHandler)
+    else
         m_thread.start([this, notificationPort] { InitializeRemoteVL(notificationPort); });
     return false;
 }

@@ -34,6 +34,7 @@ public:
 
     /// Starts anew: waits in the background for the adapter to have an address, then answers whoever
     /// asks. A failure leaves discovery off until the next start. The result is always false.
+    /// A name that no adapter has is traced, unless it is empty.
     bool StartDiscovery(int notificationPort);
 
     /// No request is taken after this. A burst of announcements that has begun runs to its end.

@@ -90,9 +90,18 @@ void End(int exitCode)
 
 std::string Find(RackHost& host, const std::string& adapter)
 {
-    const auto console = FindConsole(adapter, kSearchTime);
-    if (!console)
-        throw std::runtime_error("no console answers");
+    if (adapter.empty())
+        throw std::invalid_argument("find needs the IPv4 address of an adapter of this computer");
+    std::optional<Announcement> console;
+    try {
+        console = FindConsole(adapter, kSearchTime);
+    } catch (const rpc::Error&) {
+        throw std::invalid_argument("not the IPv4 address of an adapter of this computer: " + adapter);
+    }
+    if (!console) {
+        throw std::runtime_error("no console has answered through " + adapter + " within " +
+                                 std::to_string(kSearchTime.count()) + " s");
+    }
     host.Adopt(console->address, console->port);
     ReportStart(host);
     host.Reconnect();
@@ -199,6 +208,22 @@ std::string Perform(RackHost& host, const std::string& cue)
     if (act == std::end(kActs))
         throw std::invalid_argument("no such cue: " + cue);
     return act->play(host, blank == cue.npos ? "" : cue.substr(blank + 1));
+}
+
+std::string Unheard(const RackHost& host, const rpc::Error& error)
+{
+    if (!host.ConsolePort())
+        return "no console has greeted the stand-in yet";
+    const std::string console = "the console at port " + std::to_string(host.ConsolePort());
+    switch (error.id()) {
+    case rpc::ErrorId::connect_failed:
+    case rpc::ErrorId::connect_timeout: return console + " cannot be reached";
+    case rpc::ErrorId::reply_timeout: return console + " has not answered in time";
+    case rpc::ErrorId::servant_exception:
+    case rpc::ErrorId::servant_failure: return console + " has refused the call";
+    case rpc::ErrorId::cancelled: return "another console has greeted the stand-in meanwhile";
+    default: return console + " has broken off the call";
+    }
 }
 
 void PublishPort(int port)

@@ -4,8 +4,12 @@
 
 namespace simulator {
 
-/// Performs one of the cues of simulator/cues.h and returns its answer. Throws when it cannot.
+/// Performs one of the cues of simulator/cues.h and returns its answer. Throws when it cannot: an
+/// rpc::Error when the console did not take a call, else in words.
 std::string Perform(RackHost& host, const std::string& cue);
+
+/// Why the console did not take a call of a cue, in words.
+std::string Unheard(const RackHost& host, const rpc::Error& error);
 
 /// Tells a console that has launched us where we listen.
 void PublishPort(int port);

@@ -52,6 +52,10 @@ simulator::Show ShowForOperations()
 {
     simulator::Show show;
     show.mirrors = {{"one", 1}, {"two", 2}, {"three", 3}};
+    // What they name beyond the stand-in's own show: a session, a template, and rack 4's presets.
+    show.sessions.insert("a.px");
+    show.templates.push_back(kNew);
+    show.racks.resize(5);
     return show;
 }
 

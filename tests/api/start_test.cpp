@@ -1,4 +1,5 @@
 #include "tests/support/console/stage.h"
+#include "tests/support/network.h"
 
 #include <bit>
 
@@ -75,12 +76,18 @@ TEST_F(Starting, TracesItsArgumentsAndCallbacks)
         expected.push_back("\nRPXInitEx : pCallbackTable->" + names[slot] + "Proc : " +
                            support::Address(slots[slot]) + (names[slot] == "tempoRequest" ? "\n" : ""));
     }
+    expected.push_back("KCRPCCore::ReadConfig : " + folder.Path(kConfigFile) +
+                       " : not read, eFMFileNotFound");
+    const std::string unknownAdapter =
+        "KCRPCCore::StartDiscovery : no network adapter has the description \"A\"";
 
     const std::string data = folder.Path();
     ASSERT_EQ(rpx.InitEx(&core, &settings.callbacks, &console, 30, "S", 80, "R", "V", "T", "N", data.c_str(),
                          "A", 0xa6),
               RPX_OK);
+    expected.push_back(unknownAdapter);
     EXPECT_EQ(TakeTrace(), expected);
+    expected.pop_back();
 
     const std::string release = "\nRPXRelease : Core Handle : " + support::Address(core);
     ASSERT_EQ(Release(), RPX_OK);
@@ -91,6 +98,56 @@ TEST_F(Starting, TracesItsArgumentsAndCallbacks)
         rpx.Init(&core, &settings.callbacks, &console, 30, "S", 80, 0, "R", "V", "T", "N", data.c_str()),
         RPX_OK);
     EXPECT_EQ(TakeTrace(), expected);
+}
+
+// The start's first line names the folder as well, but a viewer may cut it before that.
+TEST_F(Starting, TracesWhichConfigurationFileItReadsAndWhatItGives)
+{
+    const auto traced = [&](const char* outcome) {
+        return Contains("KCRPCCore::ReadConfig : " + folder.Path(kConfigFile) + " : " + outcome);
+    };
+    const struct {
+        std::optional<std::string> file;
+        const char* outcome;
+    } cases[] = {
+        {std::nullopt, "not read, eFMFileNotFound"},
+        {"<Connection><LCPxIP>192.0.2.77</LCPxIP><LCPXTCPPort>5100</LCPXTCPPort></Connection>",
+         "PX IP = 192.0.2.77 port = 5100"},
+        {"<Connection><LCPxIP></LCPxIP><LCPXTCPPort>0</LCPXTCPPort></Connection>", "PX IP =  port = 0"},
+        {"LCPxIP=192.0.2.77", "not read, eXMLParserFailed"},
+        {"<Connection>" + std::string(1 << 20, ' ') + "</Connection>", "not read, eGenericErr"},
+    };
+    for (const auto& [file, outcome] : cases) {
+        std::filesystem::remove(folder.Path(kConfigFile));
+        if (file)
+            folder.Write(kConfigFile, *file);
+        ASSERT_EQ(Start(), RPX_OK);
+        EXPECT_THAT(TakeTrace(), traced(outcome)) << outcome;
+        ASSERT_EQ(Release(), RPX_OK);
+    }
+}
+
+TEST_F(Starting, TracesAnAdapterNameThatNoAdapterHas)
+{
+    const struct {
+        std::string adapter;
+        bool traced;
+    } cases[] = {
+        {"Intel(R) Ethernet Connection I219-V", true},
+        {"stage", true},
+        {kAdapterName, false},
+        {"STAGE0", false},
+        {"localhost", false},
+        {"", false},
+    };
+    for (const auto& [adapter, traced] : cases) {
+        settings.adapter = adapter;
+        ASSERT_EQ(Start(), RPX_OK);
+        const std::string line =
+            "KCRPCCore::StartDiscovery : no network adapter has the description \"" + adapter + '"';
+        EXPECT_EQ(std::ranges::count(TakeTrace(), line), traced) << adapter;
+        ASSERT_EQ(Release(), RPX_OK);
+    }
 }
 
 TEST_F(Starting, IsStoppedOnlyByAHandleThatIsLive)

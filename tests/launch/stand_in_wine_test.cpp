@@ -2,6 +2,9 @@
 #include "rpc/error.h"
 #include "simulator/cues.h"
 #include "tests/support/launch/launch_stage.h"
+#include "tests/support/stand_in_program.h"
+
+#include <functional>
 
 using namespace support;
 using namespace testing;
@@ -75,4 +78,115 @@ TEST_F(StandIn, RefusesACueThatItDoesNotKnowOrCannotRead)
     for (const char* cue : {"applause", "audio loud", "sync", "mirror 192.0.2.20", "mirror 192.0.2.20 lost"})
         EXPECT_THROW(simulator::Cue(cue), rpc::Error) << cue;
     EXPECT_THAT(console.Take(), IsEmpty());
+}
+
+TEST_F(StandIn, RefusesWhatItsShowLacksAsARackHostDoes)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    RPX_PRESETS_LIST presets;
+    const auto getter = [&](int rack) { return rpx.GetListOfPresets(core, rack, 0, 0, &presets); };
+    EXPECT_EQ(getter(9), RPX_BAD_ARGUMENT);
+    EXPECT_EQ(console.Take(), Lines{"completion 3"});
+    EXPECT_EQ(getter(2), RPX_OK);
+    EXPECT_EQ(console.Take(), Lines{"completion 0"});
+
+    // What each command completes with; those that the show can carry out make the contrast.
+    const struct {
+        const char* order;
+        std::function<int()> give;
+        int result;
+    } commands[] = {
+        {"a preset for rack 9", [&] { return rpx.LoadPresetByIndex(core, 9, 0, 0, 1); }, RPX_BAD_ARGUMENT},
+        {"the fourth preset", [&] { return rpx.LoadPresetByIndex(core, 2, 0, 0, 3); }, RPX_BAD_ARGUMENT},
+        {"the second preset", [&] { return rpx.LoadPresetByIndex(core, 2, 0, 0, 1); }, RPX_OK},
+        {"a gain of rack 9", [&] { return rpx.SetRackGain(core, 9, RPX_GAIN_INPUT, -6); }, RPX_BAD_ARGUMENT},
+        {"a state of rack 9", [&] { return rpx.SetRackState(core, 9, 1, 1, ""); }, RPX_BAD_ARGUMENT},
+        {"a state of rack 2", [&] { return rpx.SetRackState(core, 2, 1, 1, ""); }, RPX_OK},
+        {"a bypass in rack 9", [&] { return rpx.BypassPlugin(core, 9, 0, 1); }, RPX_BAD_ARGUMENT},
+        {"a parameter in rack 9", [&] { return rpx.ControlPluginParameter(core, 9, 0, "EQ10", "gain", 0.5); },
+         RPX_BAD_ARGUMENT},
+        {"the rack at channel 5", [&] { return rpx.ShowRack(core, 5); }, RPX_BAD_ARGUMENT},
+        {"the rack at channel 9", [&] { return rpx.ShowRack(core, 9); }, RPX_OK},
+        {"loading Nope", [&] { return rpx.LoadSession(core, "Nope", ""); }, RPX_BAD_ARGUMENT},
+        {"loading Nope by force", [&] { return rpx.LoadSessionEX(core, "Nope", 1); }, RPX_BAD_ARGUMENT},
+        {"loading Tonight", [&] { return rpx.LoadSessionEX(core, "Tonight", 0); }, RPX_OK},
+        {"a session from the template Nope", [&] { return rpx.NewSession(core, "Nope"); }, RPX_BAD_ARGUMENT},
+        {"a session from the template Festival", [&] { return rpx.NewSession(core, "Festival"); }, RPX_OK},
+    };
+    for (const auto& [order, give, result] : commands) {
+        EXPECT_EQ(give(), RPX_OK) << order;
+        EXPECT_EQ(console.TakeThrough("completion"), Lines{"completion " + std::to_string(result)}) << order;
+    }
+}
+
+TEST(StandInCommandLine, IsRefusedWithTheUsageWhenItIsNeitherAnOptionNorALaunchLine)
+{
+    const struct {
+        const char* arguments;
+        std::string reason;
+    } cases[] = {
+        {"", "no option given"},
+        {"--remote", "--remote needs a port, and nothing after it"},
+        {"--remote 5100 5101", "--remote needs a port, and nothing after it"},
+        {"--remote port", "not a port from 1 to 65535: port"},
+        {"--remote 65536", "not a port from 1 to 65535: 65536"},
+        {"--cue", "--cue needs a cue"},
+        {"--help me", "neither an option nor a console's launch line: --help me"},
+        {"\"C:\\Shows\\Tonight.pxs\" -cDesk",
+         "neither an option nor a console's launch line: C:\\Shows\\Tonight.pxs -cDesk"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const StandInOutcome outcome = RunStandIn(arguments);
+        EXPECT_EQ(outcome.exitCode, 2u) << arguments;
+        EXPECT_THAT(outcome.output, StartsWith("PraxitoneVLCI.exe: " + reason + "\n\n")) << arguments;
+        EXPECT_THAT(outcome.output, HasSubstr("\n    PraxitoneVLCI.exe --remote PORT ")) << arguments;
+    }
+}
+
+TEST_F(StandIn, TakesTheRestOfItsCommandLineAsTheCue)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const struct {
+        const char* arguments;
+        Lines heard;
+    } cases[] = {
+        {"--cue audio on", {"audioStatus 1"}},
+        {"--cue sync 7", {"syncStatus 7"}},
+        {"--cue mirror 192.0.2.20 active", {"mirrorStatus 192.0.2.20 " + std::to_string(RPX_MIRROR_ACTIVE)}},
+        {"--cue \"owner 2\"", {"pressAndSpinControlOwnership 2"}},
+    };
+    for (const auto& [arguments, heard] : cases) {
+        EXPECT_EQ(RunStandIn(arguments), (StandInOutcome{0, "\n"})) << arguments;
+        EXPECT_EQ(console.Take(), heard) << arguments;
+    }
+}
+
+TEST_F(StandIn, SaysInWordsWhatStandsInTheWay)
+{
+    EXPECT_EQ(RunStandIn("--cue calls"),
+              (StandInOutcome{
+                  1, "no stand-in runs on this computer: nothing takes cues on port 5099 of 127.0.0.1\n"}));
+
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const std::string another = "another stand-in runs on this computer, as process " +
+                                rackHost.Cue("process-id") +
+                                ": only one can, for each takes its cues on port 5099 of 127.0.0.1\n";
+    const struct {
+        const char* arguments;
+        std::string output;
+    } cases[] = {
+        {"--cue applause", "no such cue: applause\n"},
+        {"--cue sync seven", "not a number: seven\n"},
+        {"--cue find 192.0.2.99", "not the IPv4 address of an adapter of this computer: 192.0.2.99\n"},
+        {"--remote 5100", another},
+    };
+    for (const auto& [arguments, output] : cases)
+        EXPECT_EQ(RunStandIn(arguments), (StandInOutcome{1, output})) << arguments;
+    EXPECT_THAT(console.Take(), IsEmpty());
+}
+
+TEST(StandInAlone, SaysThatNoConsoleHasGreetedIt)
+{
+    const StandInProgram standIn(5100);
+    EXPECT_EQ(RunStandIn("--cue audio on"), (StandInOutcome{1, "no console has greeted the stand-in yet\n"}));
 }
