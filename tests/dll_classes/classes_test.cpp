@@ -100,6 +100,15 @@ TEST_F(Classes, ATreeMadeHereIsStoredAndReadBack)
     EXPECT_EQ(stream.str(), "<Show>\n    <Mask>ff</Mask>\n</Show>\n");
 }
 
+TEST_F(Classes, AFileWithTextAfterItsRootIsNotReadThoughItEndsInsideACharacter)
+{
+    ASSERT_EQ(FM::KCStFileCreate(path, FM::eCreateNewOnly, FM::eWriteOnly, FM::kDefaultFileMode)
+                  .WriteFromString("<Show/>o\354"),
+              eNoErr);
+    KCXMLFile file(path);
+    EXPECT_EQ(file.Read(), eXMLParserFailed);
+}
+
 TEST_F(Classes, ATreeThatCannotBeReadBackIsNeitherStoredNorStreamed)
 {
     ASSERT_EQ(FM::KCStFileCreate(path, FM::eCreateNewOnly, FM::eWriteOnly, FM::kDefaultFileMode)
