@@ -13,6 +13,11 @@ struct AttribRecord {
 
     std::size_t Size() const { return name.size() + kValueStart.size() + value.size() + kValueEnd.size(); }
 
+    /// A name that holds a value's start, or a value that holds a record's end, spills over the border
+    /// of its record: Take would give other records back than were appended.
+    bool Spills() const { return name.find(kValueStart) != name.npos || SpillsAsValue(value); }
+    static bool SpillsAsValue(std::string_view value) { return value.find(kValueEnd) != value.npos; }
+
     void AppendTo(std::string& records) const
     {
         records.append(name).append(kValueStart).append(value).append(kValueEnd);

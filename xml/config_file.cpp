@@ -43,7 +43,8 @@ void KCXMLConfigFile::SetElementText(const char* name, const std::string& value)
             return;
         key->m_text = value;
     } else {
-        m_root.push_back(new XML::CXMLElement(name, value.c_str()));
+        // Every byte, as an old key takes it: a NUL is for the writer to refuse, not to end the value.
+        m_root.push_back(new XML::CXMLElement(name, value.data(), static_cast<unsigned int>(value.size())));
         m_index.AddEntry(m_root.m_children.back());
     }
     m_dirty = true;

@@ -20,7 +20,7 @@ public:
 
     /// Of two keys with one name the first counts. False leaves the value as it was.
     bool GetElementText(const char* name, std::string& value);
-    /// A new key goes last.
+    /// A new key goes last. The value is kept with every byte, a NUL and what follows it included.
     void SetElementText(const char* name, const std::string& value);
 
 private:

@@ -101,6 +101,7 @@ void CXMLElement::CopyOwnFields(const CXMLElement& other)
     m_text = other.m_text;
     m_isCDATA = other.m_isCDATA;
     m_attribs = other.m_attribs;
+    m_attribsSpilled = other.m_attribsSpilled;
 }
 
 void CXMLElement::Clear()
@@ -109,6 +110,7 @@ void CXMLElement::Clear()
     m_text.clear();
     m_isCDATA = false;
     m_attribs.clear();
+    m_attribsSpilled = false;
     ClearSubElements();
 }
 

@@ -62,13 +62,16 @@ public:
     // Attributes. A name may occur twice; every lookup finds the first. Names are compared as they are
     // written: one of up to 31 bytes as it is, a longer one as the constructors store a name.
 
-    /// Appends the record name="value" and a carriage return, with the bytes as they are. A value that
-    /// holds a double quote followed by a carriage return ends its record there: lookups see what
-    /// follows as further records, and where that is no whole record, the element cannot be written
-    /// (eXMLTreeNotValid).
+    /// Appends the record name="value" and a carriage return, with the bytes as they are. A name ends at
+    /// its first equals sign and double quote, and a value at its first double quote and carriage
+    /// return, so a name or value that holds its pair spills over into what lookups take for other
+    /// attributes. Such an element is not written at all until Clear: each writer refuses its tree with
+    /// eXMLTreeNotValid and leaves its target as it was (see WriteXMLToStream), as it does for an
+    /// attribute string that does not split wholly into records.
     void AddAttrib(const char* name, const char* value);
     void AddAttrib(const char* name, int value);
-    /// Replaces the value in place, or adds the attribute; a value is kept as AddAttrib keeps it.
+    /// Replaces the value in place, or adds the attribute; a value is kept, and refused when the
+    /// element is written, as AddAttrib keeps and refuses it.
     void SetAttrib(const char* name, const char* value);
     void SetAttrib(const char* name, int value);
 
@@ -89,7 +92,8 @@ public:
     KV_INLINE_API void GetAttribString(std::string& out) const { out = m_attribs; }
 
     /// Replaces `out`. A name or value that fills its fixed string leaves out the first bytes of a
-    /// character that its capacity cut short at its end; any other is taken as it is.
+    /// character that its capacity cut short at its end; any other is taken as it is. A pair that would
+    /// not split back out as it is (see AddAttrib) gives eXMLTreeNotValid, with `out` as it was.
     static KTErr AttribVecToString(const AttribVec& attribs, std::string& out);
     /// These append, and stop with eXMLAttribMissing at a record that has no end. Names, and values
     /// that do not fit, are cut between characters.
@@ -110,7 +114,12 @@ public:
     std::string m_attribs;
 
 private:
+    friend class TreeWriter;
+
     void CopyOwnFields(const CXMLElement& other);
+
+    /// AddAttrib or SetAttrib was given a name or value that spills over its record's border.
+    bool m_attribsSpilled = false;
 };
 
 } // namespace kvKalvoV9_9::XML

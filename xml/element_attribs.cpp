@@ -69,6 +69,7 @@ void CXMLElement::AddAttrib(const char* name, const char* value)
     const AttribRecord record{name, value};
     m_attribs.reserve(m_attribs.size() + record.Size());
     record.AppendTo(m_attribs);
+    m_attribsSpilled |= record.Spills();
 }
 
 void CXMLElement::AddAttrib(const char* name, int value)
@@ -78,10 +79,12 @@ void CXMLElement::AddAttrib(const char* name, int value)
 
 void CXMLElement::SetAttrib(const char* name, const char* value)
 {
-    if (unsigned int begin, end; FindAttribValuePosition(name, begin, end))
+    if (unsigned int begin, end; FindAttribValuePosition(name, begin, end)) {
         m_attribs.replace(begin, end - begin, value);
-    else
+        m_attribsSpilled |= AttribRecord::SpillsAsValue(value);
+    } else {
         AddAttrib(name, value);
+    }
 }
 
 void CXMLElement::SetAttrib(const char* name, int value)
@@ -136,9 +139,14 @@ bool CXMLElement::GetID(KCFixedStringBase& id) const
 
 KTErr CXMLElement::AttribVecToString(const AttribVec& attribs, std::string& out)
 {
-    out.clear();
-    for (const auto& [name, value] : attribs)
-        AttribRecord{WithoutCapacityCut(name), WithoutCapacityCut(value)}.AppendTo(out);
+    std::string records;
+    for (const auto& [name, value] : attribs) {
+        const AttribRecord record{WithoutCapacityCut(name), WithoutCapacityCut(value)};
+        if (record.Spills())
+            return eXMLTreeNotValid;
+        record.AppendTo(records);
+    }
+    out = std::move(records);
     return eNoErr;
 }
 

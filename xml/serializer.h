@@ -25,7 +25,8 @@ public:
 /// A text read into a fixed string that it does not fit is cut between two characters, and a text or
 /// key compares as it was cut to fit. A fixed string that is full (a value, or a key of a table) is
 /// written without the first bytes of a character that its capacity cut short at its end; any other is
-/// written as it is, and a tree that holds what is not UTF-8 is not written to a file (eXMLTreeNotValid).
+/// written as it is, and a tree that holds what is not UTF-8, or an attribute value that holds a double
+/// quote followed by a carriage return, is not written to a file (eXMLTreeNotValid, see AddAttrib).
 class KV_API KCXMLSerializer {
 public:
     using EnumTable = std::map<KCFixedString<63>, int>;

@@ -14,7 +14,8 @@ class CXMLTreeBuilderImpl;
 ///
 /// Each Build call continues the document. A malformed one gives eXMLParserFailed from then on, and
 /// the tree keeps what came before the error. One that merely stops early gives 0: it shows in the
-/// root's status. A lack of memory gives eGenericErr.
+/// root's status. Text after the root is an error however the bytes are cut, also where they end
+/// inside a character. A lack of memory gives eGenericErr.
 ///
 /// An element's text loses the white space at its ends, and then the apostrophes around four bytes that
 /// do not begin with one: 'abcd' gives abcd, as the converters read it either way, but ''abc' stays.

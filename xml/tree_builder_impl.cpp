@@ -26,6 +26,17 @@ int ReadAsLatin1(void*, const char*, XML_Encoding* encoding)
     return XML_STATUS_OK;
 }
 
+/// The bytes that expat holds from its position on; in a handler, from the first of the event's.
+std::string_view HeldFromPosition(XML_Parser parser)
+{
+    int offset = 0;
+    int size = 0;
+    const char* const buffer = XML_GetInputContext(parser, &offset, &size);
+    if (!buffer || offset > size)
+        return {};
+    return {buffer + offset, static_cast<std::size_t>(size - offset)};
+}
+
 /// A value that holds a record's end would spill into further attributes, or into the markup when it is
 /// written. Its carriage return becomes a blank, as a parser makes of any that is written out.
 void AddParsedAttrib(CXMLElement& element, const char* name, const char* value)
@@ -109,9 +120,29 @@ KTErr CXMLTreeBuilderImpl::ParseSlice(std::string_view slice, More more)
     // unparsed, so it is allowed only when another slice is sure to follow.
     XML_SetReparseDeferralEnabled(m_parser.get(), more == More::AtOnce);
     const auto status = XML_Parse(m_parser.get(), slice.data(), static_cast<int>(slice.size()), XML_FALSE);
-    if (status != XML_STATUS_OK && m_error == eNoErr)
+    if (m_error == eNoErr && (status != XML_STATUS_OK || (more == More::NotYet && WaitsOnTextAfterRoot())))
         m_error = eXMLParserFailed;
     return m_error;
+}
+
+/// After the root only white space, comments and processing instructions may stand, so what begins
+/// with anything but white space or "<" is text there, an error that expat reports as soon as it has
+/// the text's end. But where a piece ends inside a character, it waits instead: a document would be
+/// well formed or not by where it was cut, and for good where its bytes end so.
+///
+/// Right after a step that expat parsed, with deferral off, its input context points at what it waits
+/// on, or at white space that it has taken: a carriage return at the end, which a line feed may follow.
+bool CXMLTreeBuilderImpl::WaitsOnTextAfterRoot() const
+{
+    constexpr std::string_view kMayBegin = "< \t\n\r";
+
+    if (m_depth >= 0)
+        return false;
+    const std::string_view waiting = HeldFromPosition(m_parser.get());
+    if (waiting.size() < m_asciiSize)
+        return false;
+    const bool ascii = m_asciiSize == 1 || waiting[1 - m_asciiAt] == '\0';
+    return !ascii || kMayBegin.find(waiting[m_asciiAt]) == kMayBegin.npos;
 }
 
 /// Keeps exceptions out of expat's frames, and the events that follow a stop out of the tree.
@@ -136,6 +167,7 @@ void CXMLTreeBuilderImpl::OnDeclaration(const char* version, const char* encodin
 
 void CXMLTreeBuilderImpl::OnRootStart(const char* name, const char** attribs)
 {
+    LearnAsciiForm();
     m_root->m_name = ElementName(name);
     SetAttribsFromExpat(*m_root, attribs);
     m_root->m_parent = nullptr;
@@ -143,6 +175,17 @@ void CXMLTreeBuilderImpl::OnRootStart(const char* name, const char** attribs)
     if (m_depth > m_maxDepth)
         ++m_skipped;
     XML_SetStartElementHandler(m_parser.get(), Handler<&CXMLTreeBuilderImpl::OnElementStart>);
+}
+
+/// From the root's start tag, which begins with "<". In an encoding of one byte a name follows it,
+/// whose first byte is not 0.
+void CXMLTreeBuilderImpl::LearnAsciiForm()
+{
+    const std::string_view tag = HeldFromPosition(m_parser.get());
+    if (tag.size() < 2)
+        return;
+    m_asciiSize = tag[0] == '\0' || tag[1] == '\0' ? 2 : 1;
+    m_asciiAt = tag[0] == '\0' ? 1 : 0;
 }
 
 void CXMLTreeBuilderImpl::OnElementStart(const char* name, const char** attribs)

@@ -30,6 +30,8 @@ private:
     static constexpr int kDefaultMaxDepth = 512;
 
     KTErr ParseSlice(std::string_view slice, More more);
+    void LearnAsciiForm();
+    bool WaitsOnTextAfterRoot() const;
 
     template <auto Event, class... Arguments>
     static void Handler(void* self, Arguments... arguments) noexcept;
@@ -49,7 +51,12 @@ private:
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser;
     bool m_done = false;
     int m_maxDepth = kDefaultMaxDepth;
+    /// Below 0 once the root has ended.
     int m_depth = 0;
+    /// How the document writes a character below 0x80: as one byte, or as UTF-16's two, of which the
+    /// one at m_asciiAt holds it and the other is 0.
+    std::size_t m_asciiSize = 1;
+    std::size_t m_asciiAt = 0;
     /// Open tags that lay too deep. Counted, since the limit may change between two pieces.
     int m_skipped = 0;
     KTErr m_error = eNoErr;

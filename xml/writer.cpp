@@ -9,8 +9,8 @@
 #include <sstream>
 
 namespace kvKalvoV9_9::XML {
-namespace {
 
+/// Not in an unnamed namespace, as the element's friend.
 class TreeWriter {
 public:
     TreeWriter(std::ostream& os, bool checkValid, bool indent, unsigned int level)
@@ -72,10 +72,11 @@ private:
         Put(Pad(), "</", StoredName(element.m_name.c_str()), ">\n");
     }
 
-    /// Each record as it stands; an attribute string that does not split wholly into records, as where
-    /// a value holds a record's end, cannot be written as it is.
+    /// Each record as it stands. An attribute string that does not split wholly into records, or whose
+    /// records are not those that were added, cannot be written as it is.
     void PutAttribs(const CXMLElement& element)
     {
+        m_carried &= !element.m_attribsSpilled;
         std::string_view records = element.m_attribs;
         m_attribNames.clear();
         while (const auto record = AttribRecord::Take(records)) {
@@ -134,8 +135,6 @@ private:
     std::string m_pad;
     std::vector<std::string_view> m_attribNames;
 };
-
-} // namespace
 
 bool TryWriteXMLToStream(std::ostream& os, const CXMLElement& element, bool checkValid, bool indent,
                          unsigned int level)

@@ -17,7 +17,8 @@ namespace kvKalvoV9_9::XML {
 /// - a name, a value or a text that is not UTF-8 (a console's code page, or a character cut short at
 ///   its end), or holds a character that XML cannot carry: NUL, a control other than tab, line feed and
 ///   carriage return, U+FFFE or U+FFFF;
-/// - an attribute string that does not split wholly into records (see CXMLElement::AddAttrib);
+/// - an attribute string that does not split wholly into records, or that holds other records than were
+///   added, where a name or value spilled over its record's border (see CXMLElement::AddAttrib);
 /// and for a text that does not fit into memory. Names, values and texts are written with every byte
 /// they hold. Tab, line feed and carriage return in a value, and carriage return in a text, are written
 /// as references; in a CDATA text, which can hold none, as a reference between two sections.

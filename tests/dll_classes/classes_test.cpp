@@ -100,6 +100,15 @@ TEST_F(Classes, ATreeMadeHereIsStoredAndReadBack)
     EXPECT_EQ(stream.str(), "<Show>\n    <Mask>ff</Mask>\n</Show>\n");
 }
 
+TEST_F(Classes, AFileWithTextAfterItsRootIsNotReadThoughItEndsInsideACharacter)
+{
+    ASSERT_EQ(FM::KCStFileCreate(path, FM::eCreateNewOnly, FM::eWriteOnly, FM::kDefaultFileMode)
+                  .WriteFromString("<Show/>o\354"),
+              eNoErr);
+    KCXMLFile file(path);
+    EXPECT_EQ(file.Read(), eXMLParserFailed);
+}
+
 TEST_F(Classes, ATreeThatCannotBeReadBackIsNeitherStoredNorStreamed)
 {
     ASSERT_EQ(FM::KCStFileCreate(path, FM::eCreateNewOnly, FM::eWriteOnly, FM::kDefaultFileMode)
@@ -159,7 +168,8 @@ TEST_F(Classes, AConsolesOwnTextIsRefusedNotTrimmed)
         [](CXMLElement& show) { show.push_back(new CXMLElement("T", "Caf\xE9")); }, // code page 1252
         [](CXMLElement& show) { show.AddAttrib("T", "a\xC3"); },
         [](CXMLElement& show) { show.push_back(new CXMLElement("ab\xC3\xC3", "1")); },
-        [](CXMLElement& show) { show.AddAttrib("k", "a\"\rb"); }, // holds a record's end
+        [](CXMLElement& show) { show.AddAttrib("k", "a\"\rb"); },     // holds a record's end
+        [](CXMLElement& show) { show.AddAttrib("k", "a\"\rb=\"c"); }, // and then one that is whole
     };
     for (const auto& put : cases) {
         KCXMLFile file(path);
@@ -173,6 +183,9 @@ TEST_F(Classes, AConsolesOwnTextIsRefusedNotTrimmed)
     strip.name = "Caf\xC3\xA9";
     strip.label = "Voil\xE0";
     EXPECT_EQ(WriteKCXMLableToFile(path, strip, "Show"), eXMLTreeNotValid);
+    strip.label = "x\"\ry=\"z";
+    EXPECT_EQ(WriteKCXMLableToFile(path, strip, "Show"), eXMLTreeNotValid);
+    EXPECT_FALSE(path.IsFile());
 
     // A name that fits is one key, found again; what the full field's capacity cut is left out.
     CXMLElement show("Show", "");

@@ -180,6 +180,19 @@ TEST_F(Files, ATreeThatCannotBeReadBackIsNotWritten)
     EXPECT_THAT(folder.Names(), testing::ElementsAre("f"));
 }
 
+TEST_F(Files, AKeyIsSetWithEveryByteOfItsValue)
+{
+    const std::string value("ab\0cd", 5);
+    for (const std::string document : {"<r/>", "<r><A>1</A></r>"}) { // a new key, and one that is there
+        KCXMLConfigFile config(folder.Write("c", document).c_str());
+        ASSERT_EQ(config.Read(), eNoErr);
+        config.SetElementText("A", value);
+        EXPECT_EQ(Value(config, "A"), value) << document;
+        EXPECT_EQ(config.Write(), eXMLTreeNotValid) << document;
+        EXPECT_EQ(folder.Read("c"), document);
+    }
+}
+
 TEST_F(Files, NoWriteReplacesAReadOnlyFile)
 {
     const FM::KCStPath path = folder.Write("locked", "old").c_str();

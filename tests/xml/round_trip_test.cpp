@@ -545,15 +545,37 @@ TEST_F(RoundTrip, AnAttributeStringThatDoesNotSplitIntoRecordsIsNotWritten)
         [](CXMLElement& c) { c.m_attribs = "no record"; },
         [](CXMLElement& c) { c.m_attribs = "k=\"1\"\rl=\"2"; },
         [](CXMLElement& c) { c.m_attribs = std::string("k\0j=\"1\"\r", 8); },
+        // What follows a record's end in the value, or a value's start in the name, reads as a whole
+        // record, but not as the one that was added.
+        [](CXMLElement& c) { c.AddAttrib("k", "a\"\rb=\"c"); },
+        [](CXMLElement& c) { c.AddAttrib("k", "a\"\rb=\"c"), c.SetAttrib("k", "1"), c.SetAttrib("b", "2"); },
+        [](CXMLElement& c) { c.SetAttrib("k", "1"), c.SetAttrib("k", "a\"\rb=\"c"); },
+        [](CXMLElement& c) { c.AddAttrib("a=\"b", "c"); },
+        [](CXMLElement& c) {
+            KCFixedString<15> label("x\"\ry=\"z");
+            KCXMLSerializerWriter(&c).attrib_content("label", label);
+        },
+        [](CXMLElement& c) { KCXMLSerializerWriter(&c).filter_by_attrib("kind", "x\"\ry=\"z"); },
     };
     for (std::size_t at = 0; at < std::size(broken); ++at)
         ExpectRefusedEverywhere(With(broken[at]), "case " + std::to_string(at));
 
-    // Where the rest is a whole record, the element holds two, and is written as it reads.
-    const CXMLElement two = With([](CXMLElement& c) { c.AddAttrib("k", "a\"\rb=\"c"); });
-    ExpectReadBackEverywhere(two, "c", "two records", [](const CXMLElement& c) {
-        EXPECT_EQ(c.GetAttribString(), "k=\"a\"\rb=\"c\"\r");
-    });
+    // The bytes are kept as they were put in, until the attributes are cleared.
+    CXMLElement two = With([](CXMLElement& c) { c.AddAttrib("k", "a\"\rb=\"c"); });
+    EXPECT_EQ(two.m_children[0]->GetAttribString(), "k=\"a\"\rb=\"c\"\r");
+    two.m_children[0]->Clear();
+    two.m_children[0]->m_name = "c";
+    two.m_children[0]->AddAttrib("k", "a\"b\rc");
+    ExpectReadBackEverywhere(two, "c", "cleared",
+                             [](const CXMLElement& c) { EXPECT_EQ(c.GetAttribString(), "k=\"a\"b\rc\"\r"); });
+
+    // Nor are such pairs joined into records.
+    const CXMLElement::AttribVec pairs[] = {{{"k", "a\"\rb=\"c"}}, {{"j", "0"}, {"a=\"b", "c"}}};
+    for (const auto& spilling : pairs) {
+        std::string records = "old";
+        EXPECT_EQ(CXMLElement::AttribVecToString(spilling, records), eXMLTreeNotValid);
+        EXPECT_EQ(records, "old");
+    }
 }
 
 TEST_F(RoundTrip, ARootNamedAfterItsFileIsAName)

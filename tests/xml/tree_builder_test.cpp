@@ -57,6 +57,36 @@ TEST_F(TreeBuilder, IsDoneWithTheLastByteHoweverSmallThePieces)
     EXPECT_EQ(root.m_children[0]->m_parent, nullptr);
 }
 
+TEST_F(TreeBuilder, AnswersAlikeWhereverTheBytesAreCut)
+{
+    // Text after the root is an error also where the bytes end inside a character. White space, comments
+    // and processing instructions are none, also where cut short.
+    const std::pair<std::string_view, KTErr> cases[] = {
+        {"<:C/>o\354", -6001},
+        {"<a/>\r\n o\xC3", -6001},
+        {"<a/><!-- x -->\xC3\xA9\xC3", -6001},
+        {"<a/>\"text", -6001},
+        {"\xFF\xFE<\0a\0/\0>\0<\x01=\xD8"sv, -6001}, // UTF-16: U+013C, and half of a pair
+        {"\xFE\xFF\0<\0a\0/\0>\0o\xD8\x3D"sv, -6001},
+        {"<a/>\r", 0},
+        {"<a/>\r\n<!-- \xC3\xA9 --><?p \xC3\xA9?> <!-- \xC3", 0},
+        {"\xFF\xFE<\0a\0/\0>\0\r\0<\0!\0-\0"sv, 0},
+    };
+    for (const auto& [document, result] : cases) {
+        for (std::size_t cut = 0; cut < document.size(); ++cut) { // from the whole on
+            CXMLElement tree;
+            CXMLTreeBuilder pieces(tree);
+            bool done = false;
+            KTErr error = pieces.BuildFromBuffer(document.data(), static_cast<unsigned int>(cut), done);
+            if (error == eNoErr)
+                error = pieces.BuildFromBuffer(document.data() + cut,
+                                               static_cast<unsigned int>(document.size() - cut), done);
+            EXPECT_EQ(error, result) << cut << ": " << document;
+            EXPECT_TRUE(done) << cut << ": " << document;
+        }
+    }
+}
+
 TEST_F(TreeBuilder, AnErrorKeepsTheTreeAndFailsEveryLaterStep)
 {
     EXPECT_EQ(Feed(builder, "<a>"), -4003);

@@ -102,6 +102,7 @@ Inputs Seeds()
         "1, -2;0x1f\t4294967295\n1e308 nan</a>",
         "<a><h>1</h><Width>3</Width><Height>4.5</Height><left>-32768</left><width>9</width><Red>1</Red></a>",
         "<a><p>C:\\Shows\\..\\a.txt</p><p>\\\\server\\share\\x</p><p>/a/./b/</p><p>'abcd'</p></a>",
+        "<:C/>o\354", // text after the root, which ends inside a character
     };
 }
 
