@@ -413,9 +413,10 @@ RPX_FUNCTION(RPXGetListOfSessionTemplates,
 /* [command] RPX_SNAPSHOT_OUT_OF_RANGE at once outside 0 to 999; else it first waits for the list,
  * and RPX_SNAPSHOT_NOT_LISTED for a number beyond it. */
 RPX_FUNCTION(RPXRecallSnapshot, (RPX_HANDLE core, int snapshotNumber));
-/* [command] First waits for the current number, and going RPX_NEXT for the list, then recalls its
- * neighbour in an RPX_DIRECTION as RPXRecallSnapshot does; any other value goes forward as well.
- * RPX_SNAPSHOT_OUT_OF_RANGE when there is none, or the failure of what it waited for. */
+/* [command] First waits for the current number, and going forward for the list, then recalls its
+ * neighbour as RPXRecallSnapshot does. RPX_PREVIOUS goes back; RPX_NEXT and any other value go
+ * forward, alike in every case. RPX_SNAPSHOT_OUT_OF_RANGE when there is none, or the failure of
+ * what it waited for. */
 RPX_FUNCTION(RPXRecallPrevNextSnapshot, (RPX_HANDLE core, int snapshotRecallDirection));
 /* [command] */
 RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));
