@@ -426,9 +426,10 @@ RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INF
 RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
 /* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
-/* [command] At least one. Exactly numberOfSnapshots indexes are read from the list and sent, however
- * many that is: nothing bounds the count, so the list must hold them all. A count above 536870911,
- * more than a 32-bit process can hold, is refused with RPX_BAD_ARGUMENT and nothing read. */
+/* [command] At least one. Exactly numberOfSnapshots indexes are read from the list, which must hold
+ * them all, and sent. A rack host takes a message of up to 1 MiB by default, room for 262128 indexes:
+ * beyond that it refuses the order, and the call answers RPX_REMOTE_CALL_FAILED. A count above
+ * 536870911, more than a 32-bit process can hold, is refused with RPX_BAD_ARGUMENT and nothing read. */
 RPX_FUNCTION(RPXDeleteSnapshot, (RPX_HANDLE core, int numberOfSnapshots, const int* pListOfSnapshotIndexes));
 /* [command] RPX_SAME_SNAPSHOT when the two are equal. */
 RPX_FUNCTION(RPXMoveSnapshot, (RPX_HANDLE core, int srcSnapshotIndex, int destSnapshotIndex));
