@@ -1,4 +1,6 @@
+#include "simulator/finder.h"
 #include "tests/support/console/stage.h"
+#include "tests/support/network.h"
 
 #include <bit>
 
@@ -123,6 +125,27 @@ TEST_F(Starting, ASecondCoreLeavesTheFirstAlone)
 
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
     EXPECT_THAT(Heard(), ElementsAre("completion 0"));
+}
+
+TEST_F(Starting, AfterAFailedStartLetsTheRackHostGoForGood)
+{
+    using namespace std::chrono_literals;
+    settings.adapter = kAdapterName;
+    Connect();
+    host.Send(Notifier::NotifyPraxitoneStarted, 0, -2);
+    EXPECT_THAT(Heard(), ElementsAre("completion 5"));
+
+    // Lost, it is neither reported nor looked for; back, it is neither greeted nor reported.
+    host.Vanish();
+    EXPECT_FALSE(simulator::FindConsole(kAdapterIPv4, 2s));
+    EXPECT_THAT(Heard(), IsEmpty()) << "a ping reported the loss";
+    host.ComeBack();
+    EXPECT_FALSE(console.IsCalledWithin(2s)) << "a ping found the rack host";
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    host.Send(Notifier::NotifyPraxitoneStarted, 1234, 0);
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_NOT_INITIALIZED);
 }
 
 } // namespace
