@@ -328,8 +328,9 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * RPX_START_FAILED. It comes whenever the rack host sends it, and nothing tells it from the outcome
  * of a command that is being waited for. After RPX_START_FAILED, in either mode, the handle is done
  * with: calls answer RPX_NOT_INITIALIZED, and the library lets go of the link. It connects, pings and
- * answers discovery no more, follows no rack host that calls back, and takes no further start report.
- * Release the handle, and start anew once the rack host can start.
+ * answers discovery no more, heeds no rack host that calls back or says goodbye (the configuration
+ * file stays as it is), and takes no further start report. Release the handle, and start anew once
+ * the rack host can start.
  *
  *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure,
  *                            unless it held a live handle, which it keeps

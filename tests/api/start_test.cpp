@@ -143,8 +143,14 @@ TEST_F(Starting, AfterAFailedStartLetsTheRackHostGoForGood)
     EXPECT_FALSE(console.IsCalledWithin(2s)) << "a ping found the rack host";
     EXPECT_THAT(Sent(), IsEmpty());
 
+    // Nor is it heeded when it calls back, reports its start or says goodbye.
+    const std::string config = folder.Read(kConfigFile);
+    host.Reconnect();
     host.Send(Notifier::NotifyPraxitoneStarted, 1234, 0);
+    host.SayGoodbye();
     EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(folder.Read(kConfigFile), config);
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_NOT_INITIALIZED);
 }
 
