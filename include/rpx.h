@@ -356,8 +356,12 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * A start report that comes once its rack host has ended is no start.
  *
  * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
- * RPX_START_FAILED, after which calls answer RPX_NOT_INITIALIZED. It comes whenever the rack host
- * sends it, and nothing tells it from the outcome of a command that is being waited for.
+ * RPX_START_FAILED. It comes whenever the rack host sends it, and nothing tells it from the outcome
+ * of a command that is being waited for. After RPX_START_FAILED, in either mode, the handle is done
+ * with: calls answer RPX_NOT_INITIALIZED, and the library lets go of the link. It connects, pings and
+ * answers discovery no more, heeds no rack host that calls back or says goodbye (the configuration
+ * file stays as it is), and takes no further start report. Release the handle, and start anew once
+ * the rack host can start.
  *
  *   ppCoreHandle             receives the handle, before any callback can run; NULL after a failure,
  *                            unless it held a live handle, which it keeps
@@ -447,9 +451,10 @@ RPX_FUNCTION(RPXGetListOfSessionTemplates,
 /* [command] RPX_SNAPSHOT_OUT_OF_RANGE at once outside 0 to 999; else it first waits for the list,
  * and RPX_SNAPSHOT_NOT_LISTED for a number beyond it. */
 RPX_FUNCTION(RPXRecallSnapshot, (RPX_HANDLE core, int snapshotNumber));
-/* [command] First waits for the current number, and going RPX_NEXT for the list, then recalls its
- * neighbour in an RPX_DIRECTION as RPXRecallSnapshot does; any other value goes forward as well.
- * RPX_SNAPSHOT_OUT_OF_RANGE when there is none, or the failure of what it waited for. */
+/* [command] First waits for the current number, and going forward for the list, then recalls its
+ * neighbour as RPXRecallSnapshot does. RPX_PREVIOUS goes back; RPX_NEXT and any other value go
+ * forward, alike in every case. RPX_SNAPSHOT_OUT_OF_RANGE when there is none, or the failure of
+ * what it waited for. */
 RPX_FUNCTION(RPXRecallPrevNextSnapshot, (RPX_HANDLE core, int snapshotRecallDirection));
 /* [command] */
 RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));
@@ -459,9 +464,10 @@ RPX_FUNCTION(RPXStoreSnapshotAs, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INF
 RPX_FUNCTION(RPXSetSnapshotName, (RPX_HANDLE core, const RPX_SNAPSHOTS_BATCH_INFO* pSnapshotsBatchInfo));
 /* [command] Sends even an empty name. */
 RPX_FUNCTION(RPXInsertSnapshot, (RPX_HANDLE core, int snapshotIndex, const char* pSnapshotName));
-/* [command] At least one. Exactly numberOfSnapshots indexes are read from the list and sent, however
- * many that is: nothing bounds the count, so the list must hold them all. A count above 536870911,
- * more than a 32-bit process can hold, is refused with RPX_BAD_ARGUMENT and nothing read. */
+/* [command] At least one. Exactly numberOfSnapshots indexes are read from the list, which must hold
+ * them all, and sent. A rack host takes a message of up to 1 MiB by default, room for 262128 indexes:
+ * beyond that it refuses the order, and the call answers RPX_REMOTE_CALL_FAILED. A count above
+ * 536870911, more than a 32-bit process can hold, is refused with RPX_BAD_ARGUMENT and nothing read. */
 RPX_FUNCTION(RPXDeleteSnapshot, (RPX_HANDLE core, int numberOfSnapshots, const int* pListOfSnapshotIndexes));
 /* [command] RPX_SAME_SNAPSHOT when the two are equal. */
 RPX_FUNCTION(RPXMoveSnapshot, (RPX_HANDLE core, int srcSnapshotIndex, int destSnapshotIndex));

@@ -79,6 +79,7 @@ void CoreState::RackHostFailedToStart()
 {
     const std::scoped_lock lock(m_lock);
     m_flags.initialised = m_flags.ready = m_flags.started = false;
+    m_flags.startFailed = true;
 }
 
 void CoreState::RackHostEnded()

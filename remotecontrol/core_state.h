@@ -23,11 +23,12 @@ public:
         bool launchMode = false;
         bool initialised = false;
         bool ready = false;
-        bool started = false;    ///< the rack host has reported its start
-        bool crashed = false;    ///< its process has ended, however, and not come back yet
-        bool shutDown = false;   ///< it has agreed to end
-        bool attention = false;  ///< it may ask for the user although it has started
-        bool destroying = false; ///< release has begun
+        bool started = false;     ///< the rack host has reported its start
+        bool crashed = false;     ///< its process has ended, however, and not come back yet
+        bool shutDown = false;    ///< it has agreed to end
+        bool startFailed = false; ///< it has reported that it could not start: the handle is done with
+        bool attention = false;   ///< it may ask for the user although it has started
+        bool destroying = false;  ///< release has begun
     };
 
     Flags Get() const;

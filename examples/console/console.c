@@ -5,7 +5,9 @@
  *
  *     racks | rename RACK NAME | snapshot | recall SNAPSHOT | shutdown | quit
  *
- * A rack host that it has launched must be shut down before it quits.
+ * Before it reads an order it waits for the rack host's report of its start, which it would else take
+ * for the outcome of an order, and in remote mode for the link as well. A rack host that it has
+ * launched must be shut down before it quits.
  */
 #include <rpx.h>
 
@@ -13,7 +15,7 @@
 #include <string.h>
 #include <windows.h>
 
-enum { STATUS_TIMEOUT_S = 30, MEMORY_THRESHOLD = 80, PATIENCE_MS = 60000, LINE_SIZE = 128 };
+enum { STATUS_TIMEOUT_S = 30, MEMORY_THRESHOLD = 80, PATIENCE_MS = 60000, POLL_MS = 100, LINE_SIZE = 128 };
 
 typedef struct Console {
     RPX_HANDLE core;
@@ -110,6 +112,18 @@ static int obey(Console* console, const char* order)
 
 /* ---- From start to end -------------------------------------------------------------------------- */
 
+/* No callback need tell when the link is up, but a call that sends nothing does. */
+static int await_link(Console* console)
+{
+    RPX_SYSTEM_STATUS status;
+    int result;
+    for (int waited = 0;
+         (result = RPXGetSystemStatus(console->core, &status)) == RPX_LINK_DOWN && waited < PATIENCE_MS;
+         waited += POLL_MS)
+        Sleep(POLL_MS);
+    return result;
+}
+
 static int start(Console* console, int flags, const char* folder, const char* adapter)
 {
     const RPX_CALLBACK_TABLE callbacks = {
@@ -121,9 +135,10 @@ static int start(Console* console, int flags, const char* folder, const char* ad
     const int result = RPXInitEx(&console->core, &callbacks, console, STATUS_TIMEOUT_S, "", MEMORY_THRESHOLD,
                                  "", "Example", "Desk", "Front of house", folder, adapter, flags);
 
-    /* A rack host's start report is a completion in either mode, but only a launched one must have
-     * sent it before calls go through: a remote one is there when the link is. */
-    return flags & RPX_FLAG_LAUNCH ? outcome_of(console, result) : result;
+    /* A rack host's start report is a completion in either mode, and nothing tells it from an order's.
+     * A remote one may send it before the link is up, or after: once greeted, or calling back. */
+    const int started = outcome_of(console, result);
+    return started == RPX_OK && !(flags & RPX_FLAG_LAUNCH) ? await_link(console) : started;
 }
 
 static int succeeded(const char* step, int result)

@@ -8,7 +8,12 @@ KCRPCCore::KCRPCCore(const RPX_CALLBACK_TABLE& callbacks, void* hostContext, Sta
       m_link(*this, m_linkStatus,
              {m_settings.discovery.ipv6, m_settings.discovery.adapterName, m_settings.discovery.consoleName}),
       m_attention(m_state, m_host),
-      m_process(m_state, m_host, m_link, m_attention, [this] { NotifyAudioStatus(false); })
+      m_process(
+          m_state, m_host, m_link, m_attention, [this] { NotifyAudioStatus(false); },
+          [this] {
+              m_link.Close(); // first, because it may start discovery
+              StopDiscovery();
+          })
 {
 }
 

@@ -37,14 +37,15 @@ int KCRPCCore::RecallSnapshot(int number)
 // Each step is admitted on its own, so another thread's call can come between two.
 int KCRPCCore::RecallPrevNextSnapshot(int direction)
 {
+    // Any direction but back goes forward, and in every step as RPX_NEXT does.
+    const bool back = direction == RPX_PREVIOUS;
     int current = kNoSnapshot;
     if (const int failure = GetCurrentSnapshotNumber(&current, Reporting::ProgressOnly))
         return failure;
-    if (!IsSnapshotNumber(current) || (direction == RPX_PREVIOUS && current == 0) ||
-        (direction == RPX_NEXT && current == kLastSnapshot))
+    if (!IsSnapshotNumber(current) || current == (back ? 0 : kLastSnapshot))
         return RPX_SNAPSHOT_OUT_OF_RANGE;
 
-    if (direction == RPX_NEXT) {
+    if (!back) {
         int count = 0;
         const auto fetchCount = [&] {
             return GetListOfSnapshotsWithoutValidation(Reporting::ProgressOnly, CountInto(count));
@@ -54,7 +55,7 @@ int KCRPCCore::RecallPrevNextSnapshot(int direction)
         if (current + 1 == count)
             return RPX_SNAPSHOT_OUT_OF_RANGE;
     }
-    return RecallSnapshot(direction == RPX_PREVIOUS ? current - 1 : current + 1);
+    return RecallSnapshot(back ? current - 1 : current + 1);
 }
 
 int KCRPCCore::StoreSnapshot()

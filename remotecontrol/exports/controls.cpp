@@ -3,12 +3,14 @@
 
 namespace {
 
-/// The mode getters trace a second line, with whatever the host's variable holds after the call.
+/// The mode getters trace a second line with the mode, when they have got one: after a failure the
+/// host's variable holds whatever the host left there.
 int GetMode(const char* name, RPX_HANDLE core, int (KCRPCCore::*get)(int*), const char* label, int* pMode)
 {
     const auto getAndTrace = [&](KCRPCCore& self, int* mode) {
         const int result = (self.*get)(mode);
-        DebugTrace("\n%s : Core Handle : %p, %s : %d", name, core, label, *mode);
+        if (result == RPX_OK)
+            DebugTrace("\n%s : Core Handle : %p, %s : %d", name, core, label, *mode);
         return result;
     };
     return Invoke(core, getAndTrace, pMode);

@@ -49,9 +49,10 @@ int CreateRackHost(const LaunchSettings& settings, bool recover,
 } // namespace
 
 RackHostProcess::RackHostProcess(CoreState& state, HostCallbacks& host, RackHostLink& link,
-                                 AttentionWindow& attention, std::function<void()> onAudioLost)
+                                 AttentionWindow& attention, std::function<void()> onAudioLost,
+                                 std::function<void()> letGo)
     : m_state(state), m_host(host), m_link(link), m_attention(attention),
-      m_onAudioLost(std::move(onAudioLost))
+      m_onAudioLost(std::move(onAudioLost)), m_letGo(std::move(letGo))
 {
 }
 
@@ -75,9 +76,14 @@ int RackHostProcess::Start(LaunchSettings settings)
 
 void RackHostProcess::NotifyPraxitoneStarted(std::int64_t processId, int code)
 {
+    // Calls answer RPX_NOT_INITIALIZED for good after a failed start, so nothing that follows may
+    // suggest that the handle could work again: no link is made or reported, no start heard.
+    if (m_state.Get().startFailed)
+        return;
     if (processId == kNoProcess && code == kStartFailedCode) {
         Watch(nullptr); // it is to end by itself, which is no crash
         m_state.RackHostFailedToStart();
+        m_letGo();
         m_host.ReportCompletion(kStartReporter, RPX_START_FAILED);
         return;
     }

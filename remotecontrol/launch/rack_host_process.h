@@ -11,14 +11,15 @@
 /// much as one after it; the report hands the watch on to the process that makes it.
 class RackHostProcess {
 public:
+    /// `letGo` is to drop the link for good and stop discovery.
     RackHostProcess(CoreState& state, HostCallbacks& host, RackHostLink& link, AttentionWindow& attention,
-                    std::function<void()> onAudioLost);
+                    std::function<void()> onAudioLost, std::function<void()> letGo);
     ~RackHostProcess() { Close(); }
 
     /// The first launch. An API result.
     int Start(LaunchSettings settings);
 
-    /// The rack host's start report, in either mode.
+    /// The rack host's start report, in either mode. After one of a failed start, none is heard.
     void NotifyPraxitoneStarted(std::int64_t processId, int code);
 
     /// Joins the threads, then gives a rack host that has agreed to end the time to do so.
@@ -45,6 +46,7 @@ private:
     RackHostLink& m_link;
     AttentionWindow& m_attention;
     const std::function<void()> m_onAudioLost;
+    const std::function<void()> m_letGo;
     LaunchSettings m_settings;
 
     kvThread::Worker m_startThread;

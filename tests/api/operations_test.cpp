@@ -3,6 +3,7 @@
 #include "tests/api/tap.h"
 #include "tests/support/console/stage.h"
 
+#include <ranges>
 #include <set>
 
 namespace {
@@ -18,17 +19,29 @@ protected:
         Forget();
     }
 
-    Lines TraceOfSuccess(const Operation& operation) const
+    std::string TraceStart(const Operation& operation) const
     {
         const char* colon = operation.name == "ShowPlugin" ? ":" : ": ";
-        const std::string start =
-            "\nRPX" + operation.name + " : Core Handle " + colon + support::Address(core);
+        return "\nRPX" + operation.name + " : Core Handle " + colon + support::Address(core);
+    }
+
+    Lines TraceOfSuccess(const Operation& operation) const
+    {
         Lines lines{"KCRPCCore::RequestCompleted: Remote Action : " + std::to_string(operation.action) +
                     " Result : 0"};
         if (operation.trace)
-            lines.insert(lines.begin(), start + *operation.trace);
+            lines.insert(lines.begin(), TraceStart(operation) + *operation.trace);
         if (operation.traceAfter)
-            lines.push_back(start + *operation.traceAfter);
+            lines.push_back(TraceStart(operation) + *operation.traceAfter);
+        return lines;
+    }
+
+    /// The line before the call, if it has one, and those of the failure.
+    Lines TraceOfFailure(const Operation& operation, const Lines& failure) const
+    {
+        Lines lines = failure;
+        if (operation.trace)
+            lines.insert(lines.begin(), TraceStart(operation) + *operation.trace);
         return lines;
     }
 
@@ -101,6 +114,34 @@ TEST_F(EveryOperation, NamesItsFailedCallAndNeverCompletesIt)
         EXPECT_THAT(Heard(), Not(Contains(StartsWith("completion"))));
         EXPECT_THAT(TakeTrace(), Contains("\nKCRPCCore::" + operation.operationName + " : Remote Call " +
                                           operation.methodName + " failed"));
+    }
+}
+
+TEST_F(EveryOperation, TracesAValueAfterTheCallOnlyWhenItGotOne)
+{
+    const auto tracesAfter = [](const Operation& operation) { return operation.traceAfter.has_value(); };
+    const auto failed = [](const Operation& operation) {
+        return "\nKCRPCCore::" + operation.operationName + " : Remote Call " + operation.methodName +
+               " failed";
+    };
+    for (const Operation& operation : Operations() | std::views::filter(tracesAfter)) {
+        SCOPED_TRACE(operation.name);
+        Reset();
+        host.InterceptAll([&](const simulator::Call& call) {
+            if (call.method == operation.method)
+                throw std::runtime_error("refused");
+            host.Answer(call);
+        });
+        EXPECT_EQ(operation.call(core), RPX_REMOTE_CALL_FAILED);
+        EXPECT_EQ(TakeTrace(), TraceOfFailure(operation, {failed(operation)}));
+    }
+
+    host.SayGoodbye();
+    for (const Operation& operation : Operations() | std::views::filter(tracesAfter)) {
+        SCOPED_TRACE(operation.name);
+        Forget();
+        EXPECT_EQ(operation.call(core), RPX_LINK_DOWN);
+        EXPECT_EQ(TakeTrace(), TraceOfFailure(operation, {}));
     }
 }
 

@@ -34,8 +34,14 @@ TEST_F(Recall, StaysWithinTheListAndReportsOnlyItself)
         {4, 0, rpx.RecallPrevNextSnapshot, RPX_NEXT, 0, {kCurrent, kList, kList, "RecallSnapshot 1"}},
         {4, 3, rpx.RecallPrevNextSnapshot, RPX_NEXT, 16, {kCurrent, kList}},
         {4, 999, rpx.RecallPrevNextSnapshot, RPX_NEXT, 16, {kCurrent}},
-        {4, 3, rpx.RecallPrevNextSnapshot, 3, 17, {kCurrent, kList}},
         {4, INT_MAX, rpx.RecallPrevNextSnapshot, 3, 16, {kCurrent}},
+        // Any other direction goes forward, and exactly as RPX_NEXT does.
+        {4, 3, rpx.RecallPrevNextSnapshot, 3, 16, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, 77, 16, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, 0, 16, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, INT_MIN, 16, {kCurrent, kList}},
+        {4, 999, rpx.RecallPrevNextSnapshot, 77, 16, {kCurrent}},
+        {4, 0, rpx.RecallPrevNextSnapshot, 77, 0, {kCurrent, kList, kList, "RecallSnapshot 1"}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -55,6 +61,7 @@ TEST_F(Recall, AfterAFailedFetchRecallsNothing)
     EXPECT_EQ(rpx.RecallSnapshot(core, 1), RPX_SNAPSHOT_NOT_LISTED);
     EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), RPX_SNAPSHOT_NOT_LISTED);
     EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_NEXT), RPX_REMOTE_CALL_FAILED);
+    EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, 77), RPX_REMOTE_CALL_FAILED);
     host.CompleteWith(Handler::GetCurrentSnapshotNumber, simulator::kBadArgument);
     EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), RPX_BAD_ARGUMENT);
     EXPECT_THAT(Sent(), Each(AnyOf(kCurrent, kList)));

@@ -1,3 +1,4 @@
+#include "simulator/finder.h"
 #include "tests/support/console/stage.h"
 #include "tests/support/network.h"
 
@@ -180,6 +181,33 @@ TEST_F(Starting, ASecondCoreLeavesTheFirstAlone)
 
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
     EXPECT_THAT(Heard(), ElementsAre("completion 0"));
+}
+
+TEST_F(Starting, AfterAFailedStartLetsTheRackHostGoForGood)
+{
+    using namespace std::chrono_literals;
+    settings.adapter = kAdapterName;
+    Connect();
+    host.Send(Notifier::NotifyPraxitoneStarted, 0, -2);
+    EXPECT_THAT(Heard(), ElementsAre("completion 5"));
+
+    // Lost, it is neither reported nor looked for; back, it is neither greeted nor reported.
+    host.Vanish();
+    EXPECT_FALSE(simulator::FindConsole(kAdapterIPv4, 2s));
+    EXPECT_THAT(Heard(), IsEmpty()) << "a ping reported the loss";
+    host.ComeBack();
+    EXPECT_FALSE(console.IsCalledWithin(2s)) << "a ping found the rack host";
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    // Nor is it heeded when it calls back, reports its start or says goodbye.
+    const std::string config = folder.Read(kConfigFile);
+    host.Reconnect();
+    host.Send(Notifier::NotifyPraxitoneStarted, 1234, 0);
+    host.SayGoodbye();
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_THAT(Sent(), IsEmpty());
+    EXPECT_EQ(folder.Read(kConfigFile), config);
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_NOT_INITIALIZED);
 }
 
 } // namespace

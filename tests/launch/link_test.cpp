@@ -28,4 +28,23 @@ TEST_F(LaunchedLink, IsGreetedAgainWithTheConsoleTypeWhenItReturns)
     host.Settle();
 }
 
+TEST_F(LaunchedLink, IsLetGoAfterAFailedStart)
+{
+    using namespace std::chrono_literals;
+    ASSERT_NO_FATAL_FAILURE(LaunchStandIn());
+    host.Send(Notifier::NotifyPraxitoneStarted, 0, -2);
+    EXPECT_THAT(Heard(), ElementsAre("completion 5"));
+
+    host.Vanish();
+    EXPECT_FALSE(console.IsCalledWithin(2s)) << "a ping reported the loss";
+    Forget();
+    host.ComeBack();
+    EXPECT_FALSE(console.IsCalledWithin(2s)) << "a ping found the rack host";
+    EXPECT_THAT(Sent(), IsEmpty());
+
+    host.Send(Notifier::NotifyPraxitoneStarted, 0x7ffffff0, 0);
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_EQ(Probe(), RPX_NOT_INITIALIZED);
+}
+
 } // namespace
