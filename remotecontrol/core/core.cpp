@@ -11,7 +11,7 @@ KCRPCCore::KCRPCCore(const RPX_CALLBACK_TABLE& callbacks, void* hostContext, Sta
       m_process(
           m_state, m_host, m_link, m_attention, [this] { NotifyAudioStatus(false); },
           [this] {
-              m_link.Close(); // first, because it may start discovery
+              m_link.GiveUp(); // first, because it may start discovery
               StopDiscovery();
           })
 {

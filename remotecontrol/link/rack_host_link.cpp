@@ -64,14 +64,13 @@ std::pair<RackHostLink::Change, Connection::Number> RackHostLink::Drop()
     return {change, firstNew};
 }
 
-void RackHostLink::Close()
+Connection::Number RackHostLink::Shut()
 {
     {
         const std::scoped_lock lock(m_lock);
         m_closed = true;
     }
-    // Nobody is left to hear of the commands.
-    Drop();
+    return Drop().second;
 }
 
 void RackHostLink::StartRetryConnectThread(const std::string& address, int port)

@@ -50,7 +50,9 @@ public:
     /// Never from one of those.
     Change BeginChange();
     /// The last change: no link is made after it.
-    void Close();
+    void Close() { Shut(); }
+    /// Close(), for a rack host that could not start: the commands that the link carried end as well.
+    void GiveUp() { m_owner.EndCommandsSentBefore(Shut()); }
 
     /// Remote mode: tries, on a thread of its own, until the rack host answers.
     void StartRetryConnectThread(const std::string& address, int port);
@@ -71,6 +73,8 @@ private:
 
     /// Answers the change, and the number of the first connection made after it.
     std::pair<Change, Connection::Number> Drop();
+    /// Closes, and answers the number that no connection reaches.
+    Connection::Number Shut();
 
     /// Makes a connection that only the caller knows of until it is published. Null when the change
     /// is not the latest. Throws rpc::Error.
