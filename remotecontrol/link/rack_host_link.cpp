@@ -244,9 +244,11 @@ void RackHostLink::ConnectionMonitorThreadFunc(Change change, const Target& targ
             if (m_owner.IsBusy())
                 continue;
             alive = connection->Ping();
-        } else if (!wasUp || !connection->WentSilent()) {
-            // Nothing has been heard for a whole call's time-out: the link is lost first, and
-            // whatever answers on a new connection is a return.
+        } else if (wasUp && connection->WentSilent()) {
+            // Nothing has been heard for a whole call's time-out: the link is lost, before whatever
+            // answers on a new connection counts as its return.
+            alive = false;
+        } else {
             alive = Replace(change, target);
         }
         if (!alive)
