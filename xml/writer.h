@@ -19,6 +19,8 @@ namespace kvKalvoV9_9::XML {
 ///   carriage return, U+FFFE or U+FFFF;
 /// - an attribute string that does not split wholly into records, or that holds other records than were
 ///   added, where a name or value spilled over its record's border (see CXMLElement::AddAttrib);
+/// - an element more than 512 levels below the one written, which a reader at its default parse level
+///   leaves out;
 /// and for a text that does not fit into memory. Names, values and texts are written with every byte
 /// they hold. Tab, line feed and carriage return in a value, and carriage return in a text, are written
 /// as references; in a CDATA text, which can hold none, as a reference between two sections.
