@@ -1,12 +1,55 @@
 #include "xml/config_file.h"
 
+#include "foundation/detail/guarded.h"
+#include "xml/writer.h"
+
+#include <ostream>
+#include <streambuf>
+#include <utility>
+
 using namespace kvKalvoV9_9;
 
 namespace {
 
-/// A few short keys take a few hundred bytes. What is larger this library has not written, and its tree
+/// A few short keys take a few hundred bytes. What is larger this library does not write, and its tree
 /// could take more memory than the host can spare: a tree takes some thirty times the size of its text.
-constexpr unsigned long long kLargestFile = 1024 * 1024;
+constexpr std::streamsize kLargestFile = 1024 * 1024;
+
+/// Counts what is written to it, and takes nothing beyond its room, so that a writer stops there.
+class Measure final : public std::streambuf {
+public:
+    explicit Measure(std::streamsize room) : m_room(room) {}
+    bool Overflowed() const { return m_room < 0; }
+
+private:
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        m_room -= count;
+        return Overflowed() ? 0 : count;
+    }
+
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        return xsputn(nullptr, 1) == 1 ? c : traits_type::eof();
+    }
+
+    std::streamsize m_room;
+};
+
+/// Whether the text that KCXMLFile::Write makes of the tree, with no declaration, is no larger than Read
+/// takes. A tree that cannot be written at all is for that write to refuse, as is one that does not fit
+/// into memory.
+bool FitsTheReader(const XML::CXMLElement& root)
+{
+    return Guarded(true, [&] {
+        Measure measure(kLargestFile);
+        std::ostream text(&measure);
+        XML::TryWriteXMLToStream(text, root, false, true, 0);
+        return !measure.Overflowed();
+    });
+}
 
 } // namespace
 
@@ -15,7 +58,7 @@ KTErr KCXMLConfigFile::Read()
     m_index = {};
     m_dirty = false;
     // Asked of a copy, which keeps a failure to itself: a missing file is for the read to report.
-    if (FM::KCStPath(m_path).GetFileSize() > kLargestFile)
+    if (std::cmp_greater(FM::KCStPath(m_path).GetFileSize(), kLargestFile))
         SetError(eGenericErr);
     else if (KCXMLFile::Read() == eNoErr)
         m_index.MapElement(&m_root, 1);
@@ -25,7 +68,11 @@ KTErr KCXMLConfigFile::Read()
 KTErr KCXMLConfigFile::Write()
 {
     if (IsValid() && m_dirty) {
-        KCXMLFile::Write();
+        // The next Read would refuse a larger file, and every key with it: the old one is kept.
+        if (m_path.IsValid() && !FitsTheReader(m_root))
+            SetError(eFMFileSizeTooBig);
+        else
+            KCXMLFile::Write();
         m_dirty = false;
     }
     return GetError();

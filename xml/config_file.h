@@ -15,7 +15,8 @@ public:
     /// After a failure there are no keys. A file of more than 1 MiB is not read: eGenericErr, as for a
     /// file that cannot be mapped, with the tree left as it was.
     kvKalvoV9_9::KTErr Read() override;
-    /// Does nothing unless a value has changed, nor after a Read or Write that failed.
+    /// Does nothing unless a value has changed, nor after a Read or Write that failed. A file larger
+    /// than Read takes is not written: eFMFileSizeTooBig, with the old file as it was.
     kvKalvoV9_9::KTErr Write() override;
 
     /// Of two keys with one name the first counts. False leaves the value as it was.

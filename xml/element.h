@@ -67,7 +67,9 @@ public:
     /// return, so a name or value that holds its pair spills over into what lookups take for other
     /// attributes. Such an element is not written at all until Clear: each writer refuses its tree with
     /// eXMLTreeNotValid and leaves its target as it was (see WriteXMLToStream), as it does for an
-    /// attribute string that does not split wholly into records.
+    /// attribute string that does not split wholly into records. A tree builder keeps what it parses
+    /// from spilling: a value in which a file has a double quote before a carriage return (written
+    /// "a&quot;&#13;b", say) is read with a blank in place of that carriage return.
     void AddAttrib(const char* name, const char* value);
     void AddAttrib(const char* name, int value);
     /// Replaces the value in place, or adds the attribute; a value is kept, and refused when the

@@ -19,8 +19,9 @@ class CXMLTreeBuilderImpl;
 ///
 /// An element's text loses the white space at its ends, and then the apostrophes around four bytes that
 /// do not begin with one: 'abcd' gives abcd, as the converters read it either way, but ''abc' stays.
-/// Comments, processing instructions and the document's own entities are dropped. An encoding that
-/// the parser does not know is read as ISO-8859-1.
+/// In an attribute's value, a carriage return after a double quote becomes a blank (see
+/// CXMLElement::AddAttrib). Comments, processing instructions and the document's own entities are
+/// dropped. An encoding that the parser does not know is read as ISO-8859-1.
 class KV_API CXMLTreeBuilder {
 public:
     /// Marks the root eXMLElementIncomplete, and clears nothing.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "xml/element.h"
+#include "xml/parse_level.h"
 
 #include <expat.h>
 
@@ -27,8 +28,6 @@ public:
     const KCFixedStringBase& Encoding() const { return m_encoding; }
 
 private:
-    static constexpr int kDefaultMaxDepth = 512;
-
     KTErr ParseSlice(std::string_view slice, More more);
     void LearnAsciiForm();
     bool WaitsOnTextAfterRoot() const;
@@ -50,7 +49,7 @@ private:
     CXMLElement* m_current = nullptr;
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> m_parser;
     bool m_done = false;
-    int m_maxDepth = kDefaultMaxDepth;
+    int m_maxDepth = kDefaultParseLevel;
     /// Below 0 once the root has ended.
     int m_depth = 0;
     /// How the document writes a character below 0x80: as one byte, or as UTF-16's two, of which the

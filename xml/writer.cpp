@@ -4,9 +4,11 @@
 #include "xml/attrib_records.h"
 #include "xml/escaping.h"
 #include "xml/names.h"
+#include "xml/parse_level.h"
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 namespace kvKalvoV9_9::XML {
 
@@ -44,6 +46,8 @@ private:
     /// Writes an element whole if it takes one line, and else as far as its first child.
     void Begin(const CXMLElement& element)
     {
+        // As deep as it has open ancestors. A reader would leave out a deeper one, with all it holds.
+        m_carried &= std::cmp_less_equal(m_open.size(), kDefaultParseLevel);
         if (m_checkValid && !element.IsValid())
             return Put("XML not valid\n");
 

@@ -10,7 +10,12 @@ namespace kvKalvoV9_9::XML {
 /// Writes the element and its tree, with line feeds and, if `indent`, four blanks a level.
 /// With `checkValid`, the line "XML not valid" stands in for each element that is not valid.
 ///
-/// What is written reads back as it is, or nothing is written and the stream's failbit is set. So it
+/// What is written reads back as it is, but for what the reader changes by its own rules (see
+/// CXMLTreeBuilder): a text loses the white space at its ends, so " lead" reads back as "lead", and a
+/// text that is then four bytes in apostrophes loses those, so "'abcd'" reads back as "abcd". The CDATA
+/// flag of an element without a text is not written.
+///
+/// A tree that would read back otherwise is not written at all, and the stream's failbit is set. So it
 /// is for a tree that holds
 /// - a name that the parser takes for none (an empty one, one with a blank or markup in it, one that
 ///   begins with a digit), or two attributes of one name;
@@ -19,6 +24,8 @@ namespace kvKalvoV9_9::XML {
 ///   carriage return, U+FFFE or U+FFFF;
 /// - an attribute string that does not split wholly into records, or that holds other records than were
 ///   added, where a name or value spilled over its record's border (see CXMLElement::AddAttrib);
+/// - an element more than 512 levels below the one written, which a reader at its default parse level
+///   leaves out;
 /// and for a text that does not fit into memory. Names, values and texts are written with every byte
 /// they hold. Tab, line feed and carriage return in a value, and carriage return in a text, are written
 /// as references; in a CDATA text, which can hold none, as a reference between two sections.

@@ -152,6 +152,35 @@ TEST_F(Classes, AShowsFileHoldsOnlyWhatReadsBack)
     EXPECT_TRUE(read.GetXML().m_children.at(1)->m_isCDATA);
 }
 
+TEST_F(Classes, ATreeDeeperThanTheReaderBuildsIsNotStored)
+{
+    const auto fileText = [&] {
+        std::string text;
+        EXPECT_EQ(FM::KCStFileRead(path).ReadToStdString(text), eNoErr);
+        return text;
+    };
+    KCXMLFile written(path), read(path);
+    CXMLElement* deepest = &written.GetXML();
+    for (int level = 1; level <= 512; ++level) {
+        deepest->push_back(new CXMLElement("Group", std::to_string(level).c_str()));
+        deepest = deepest->m_children[0];
+    }
+    ASSERT_EQ(written.Write(), eNoErr);
+    ASSERT_EQ(read.Read(), eNoErr);
+    const CXMLElement* found = &read.GetXML();
+    while (!found->m_children.empty())
+        found = found->m_children[0];
+    EXPECT_EQ(found->m_text, "512");
+
+    const std::string old = fileText();
+    deepest->push_back(new CXMLElement("Group", "513"));
+    EXPECT_EQ(written.Write(), eXMLTreeNotValid);
+    EXPECT_TRUE(fileText() == old);
+    std::ostringstream stream;
+    stream << written.GetXML();
+    EXPECT_TRUE(stream.fail());
+}
+
 /// One field of each kind that a console fills.
 struct Strip : KCXMLable {
     void SerializeXML(KCXMLSerializer& s) override

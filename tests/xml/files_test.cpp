@@ -87,6 +87,30 @@ TEST_F(Files, AConfigurationOfMoreThanAMebibyteIsNotRead)
     }
 }
 
+TEST_F(Files, NoConfigurationIsWrittenLargerThanItIsRead)
+{
+    const auto writeB = [&](const std::string& value) {
+        KCXMLConfigFile config(Path("c"));
+        config.SetElementText("A", "1");
+        config.SetElementText("B", value);
+        return config.Write();
+    };
+    ASSERT_EQ(writeB("x"), eNoErr);
+    const std::size_t room = 1024 * 1024 - (folder.Read("c").size() - 1);
+    ASSERT_EQ(writeB(std::string(room, 'x')), eNoErr);
+    const std::string old = folder.Read("c");
+    EXPECT_EQ(old.size(), 1024u * 1024);
+
+    // As written, where each ampersand takes five bytes.
+    for (const std::string& value : {std::string(room + 1, 'x'), std::string(room / 5 + 1, '&')}) {
+        EXPECT_EQ(writeB(value), eFMFileSizeTooBig) << value.size();
+        EXPECT_TRUE(folder.Read("c") == old) << value.size();
+    }
+    KCXMLConfigFile config(Path("c"));
+    EXPECT_EQ(config.Read(), eNoErr);
+    EXPECT_EQ(Value(config, "A"), "1");
+}
+
 TEST_F(Files, EachFailureHasItsCode)
 {
     const std::pair<std::string, KTErr> cases[] = {

@@ -29,8 +29,17 @@ TEST(Hostile, NothingRecursesThroughADeepTree)
 
     CXMLElement copy;
     copy = root;
-    EXPECT_TRUE(Outline(copy) == document);
+    const CXMLElement* innermost = &copy;
+    unsigned int depth = 0;
+    for (; !innermost->m_children.empty(); ++depth)
+        innermost = innermost->m_children[0];
+    EXPECT_EQ(depth, kDepth - 1);
+    EXPECT_EQ(innermost->m_text, "x");
     EXPECT_EQ(CMapNames(&copy).Count("a"), kDepth - 1);
+    // No reader at its default level would build it whole.
+    std::ostringstream text;
+    WriteXMLToStream(text, copy, false, false, 0);
+    EXPECT_TRUE(text.fail());
 }
 
 /// Each entity is `fanOut` references to the one before it, and an attribute holds the last.

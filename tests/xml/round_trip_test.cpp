@@ -578,6 +578,38 @@ TEST_F(RoundTrip, AnAttributeStringThatDoesNotSplitIntoRecordsIsNotWritten)
     }
 }
 
+/// A root r and a line of elements e below it, of which the deepest holds the text "bottom".
+CXMLElement Nested(int depth)
+{
+    CXMLElement root("r", "");
+    CXMLElement* deepest = &root;
+    for (int level = 0; level < depth; ++level) {
+        deepest->push_back(new CXMLElement("e", ""));
+        deepest = deepest->m_children[0];
+    }
+    deepest->m_text = "bottom";
+    return root;
+}
+
+/// How deep the element that holds "bottom" lies below the root, or -1 without one.
+int DepthOfBottom(const CXMLElement& root)
+{
+    int depth = 0;
+    for (const CXMLElement* at = &root;; at = at->m_children[0], ++depth) {
+        if (at->m_text == "bottom")
+            return depth;
+        if (at->m_children.empty())
+            return -1;
+    }
+}
+
+TEST_F(RoundTrip, NoTreeIsWrittenDeeperThanTheReaderBuildsIt)
+{
+    EXPECT_EQ(DepthOfBottom(Parsed(Written(Nested(512)))), 512);
+    for (int depth : {513, 600})
+        ExpectRefusedEverywhere(Nested(depth), std::to_string(depth) + " levels");
+}
+
 TEST_F(RoundTrip, ARootNamedAfterItsFileIsAName)
 {
     // Beyond ASCII a file name is in the system's code page, and ought not to matter here.
