@@ -23,9 +23,11 @@ int KCRPCCore::RecallSnapshot(int number)
         if (!IsSnapshotNumber(number))
             return RPX_SNAPSHOT_OUT_OF_RANGE;
 
-        // A list that cannot be fetched counts as empty; hosts rely on that result.
+        // A list that could not be had says nothing of the snapshot: the host hears why instead.
         int count = 0;
-        GetListOfSnapshotsWithoutValidation(Reporting::ProgressOnly, CountInto(count));
+        if (const int failure =
+                GetListOfSnapshotsWithoutValidation(Reporting::ProgressOnly, CountInto(count)))
+            return failure;
         if (number >= count)
             return RPX_SNAPSHOT_NOT_LISTED;
 

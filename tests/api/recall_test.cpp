@@ -55,16 +55,31 @@ TEST_F(Recall, StaysWithinTheListAndReportsOnlyItself)
     }
 }
 
-TEST_F(Recall, AfterAFailedFetchRecallsNothing)
+// A list or a number that could not be had says nothing of the snapshots: the console hears why.
+TEST_F(Recall, AfterAFailedFetchRecallsNothingAndAnswersItsFailure)
 {
-    host.Refuse(Handler::GetListOfSnapshots);
-    EXPECT_EQ(rpx.RecallSnapshot(core, 1), RPX_SNAPSHOT_NOT_LISTED);
-    EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), RPX_SNAPSHOT_NOT_LISTED);
-    EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_NEXT), RPX_REMOTE_CALL_FAILED);
-    EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, 77), RPX_REMOTE_CALL_FAILED);
+    const struct {
+        std::function<void()> fail;
+        int result;
+    } failures[] = {
+        {[this] { host.Refuse(Handler::GetListOfSnapshots); }, RPX_REMOTE_CALL_FAILED},
+        {[this] { host.Ignore(Handler::GetListOfSnapshots); }, RPX_TIMEOUT},
+        {[this] { host.CompleteWith(Handler::GetListOfSnapshots, simulator::kBadArgument); },
+         RPX_BAD_ARGUMENT},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(&failure - failures);
+        failure.fail();
+        EXPECT_EQ(rpx.RecallSnapshot(core, 1), failure.result);
+        EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), failure.result);
+        EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_NEXT), failure.result);
+        EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, 77), failure.result);
+        EXPECT_THAT(Sent(), Each(AnyOf(kCurrent, kList)));
+        EXPECT_THAT(Heard(), IsEmpty());
+    }
     host.CompleteWith(Handler::GetCurrentSnapshotNumber, simulator::kBadArgument);
     EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), RPX_BAD_ARGUMENT);
-    EXPECT_THAT(Sent(), Each(AnyOf(kCurrent, kList)));
+    EXPECT_THAT(Sent(), ElementsAre(kCurrent));
     EXPECT_THAT(Heard(), IsEmpty());
 
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
