@@ -35,13 +35,13 @@ TEST_F(Recall, StaysWithinTheListAndReportsOnlyItself)
         {4, 3, rpx.RecallPrevNextSnapshot, RPX_NEXT, 16, {kCurrent, kList}},
         {4, 999, rpx.RecallPrevNextSnapshot, RPX_NEXT, 16, {kCurrent}},
         {4, INT_MAX, rpx.RecallPrevNextSnapshot, 3, 16, {kCurrent}},
-        // Any other direction goes forward, and exactly as RPX_NEXT does.
-        {4, 3, rpx.RecallPrevNextSnapshot, 3, 16, {kCurrent, kList}},
-        {4, 3, rpx.RecallPrevNextSnapshot, 77, 16, {kCurrent, kList}},
-        {4, 3, rpx.RecallPrevNextSnapshot, 0, 16, {kCurrent, kList}},
-        {4, 3, rpx.RecallPrevNextSnapshot, INT_MIN, 16, {kCurrent, kList}},
+        // Any other direction goes forward, and finds the list's end only as RecallSnapshot does.
+        {4, 3, rpx.RecallPrevNextSnapshot, 3, 17, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, 77, 17, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, 0, 17, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, INT_MIN, 17, {kCurrent, kList}},
         {4, 999, rpx.RecallPrevNextSnapshot, 77, 16, {kCurrent}},
-        {4, 0, rpx.RecallPrevNextSnapshot, 77, 0, {kCurrent, kList, kList, "RecallSnapshot 1"}},
+        {4, 0, rpx.RecallPrevNextSnapshot, 77, 0, {kCurrent, kList, "RecallSnapshot 1"}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
