@@ -99,7 +99,7 @@ enum RPX_RESULT {
     RPX_TIMEOUT = 14,
     RPX_INTERNAL_ERROR = 15,
     RPX_SNAPSHOT_OUT_OF_RANGE = 16, /* not 0 to 999, or there is no previous or next one */
-    RPX_SNAPSHOT_NOT_LISTED = 17,   /* beyond the list, or the list could not be fetched */
+    RPX_SNAPSHOT_NOT_LISTED = 17,   /* beyond the list that the rack host gave */
     RPX_SAME_SNAPSHOT = 29,
     RPX_REMOTE_CALL_FAILED = 30, /* also when the rack host's answer could not be read */
     RPX_SHUTDOWN_REFUSED = 31,
@@ -449,12 +449,15 @@ RPX_FUNCTION(RPXGetListOfSessionTemplates,
 /* ---- Snapshots, numbered 0 to 999 ------------------------------------------------------------- */
 
 /* [command] RPX_SNAPSHOT_OUT_OF_RANGE at once outside 0 to 999; else it first waits for the list,
- * and RPX_SNAPSHOT_NOT_LISTED for a number beyond it. */
+ * and RPX_SNAPSHOT_NOT_LISTED for a number beyond it. When the list cannot be had, it answers as a
+ * getter would have failed (RPX_REMOTE_CALL_FAILED, RPX_TIMEOUT, the rack host's refusal), recalls
+ * nothing and reports no completion. */
 RPX_FUNCTION(RPXRecallSnapshot, (RPX_HANDLE core, int snapshotNumber));
-/* [command] First waits for the current number, and going forward for the list, then recalls its
- * neighbour as RPXRecallSnapshot does. RPX_PREVIOUS goes back; RPX_NEXT and any other value go
- * forward, alike in every case. RPX_SNAPSHOT_OUT_OF_RANGE when there is none, or the failure of
- * what it waited for. */
+/* [command] First waits for the current number, then recalls its neighbour as RPXRecallSnapshot
+ * does. RPX_PREVIOUS goes back and any other value forward. RPX_NEXT alone also waits for the list
+ * first, and answers RPX_SNAPSHOT_OUT_OF_RANGE at its last snapshot, where another value gets
+ * RPXRecallSnapshot's RPX_SNAPSHOT_NOT_LISTED. RPX_SNAPSHOT_OUT_OF_RANGE when there is no current
+ * snapshot or no neighbour within 0 to 999, or the failure of what it waited for. */
 RPX_FUNCTION(RPXRecallPrevNextSnapshot, (RPX_HANDLE core, int snapshotRecallDirection));
 /* [command] */
 RPX_FUNCTION(RPXStoreSnapshot, (RPX_HANDLE core));

@@ -23,9 +23,11 @@ int KCRPCCore::RecallSnapshot(int number)
         if (!IsSnapshotNumber(number))
             return RPX_SNAPSHOT_OUT_OF_RANGE;
 
-        // A list that cannot be fetched counts as empty; hosts rely on that result.
+        // A list that could not be had says nothing of the snapshot: the host hears why instead.
         int count = 0;
-        GetListOfSnapshotsWithoutValidation(Reporting::ProgressOnly, CountInto(count));
+        if (const int failure =
+                GetListOfSnapshotsWithoutValidation(Reporting::ProgressOnly, CountInto(count)))
+            return failure;
         if (number >= count)
             return RPX_SNAPSHOT_NOT_LISTED;
 
@@ -37,7 +39,8 @@ int KCRPCCore::RecallSnapshot(int number)
 // Each step is admitted on its own, so another thread's call can come between two.
 int KCRPCCore::RecallPrevNextSnapshot(int direction)
 {
-    // Any direction but back goes forward, and in every step as RPX_NEXT does.
+    // Any direction but back goes forward. Only RPX_NEXT looks for the list's end first; another
+    // value meets it in RecallSnapshot's own check.
     const bool back = direction == RPX_PREVIOUS;
     int current = kNoSnapshot;
     if (const int failure = GetCurrentSnapshotNumber(&current, Reporting::ProgressOnly))
@@ -45,7 +48,7 @@ int KCRPCCore::RecallPrevNextSnapshot(int direction)
     if (!IsSnapshotNumber(current) || current == (back ? 0 : kLastSnapshot))
         return RPX_SNAPSHOT_OUT_OF_RANGE;
 
-    if (!back) {
+    if (direction == RPX_NEXT) {
         int count = 0;
         const auto fetchCount = [&] {
             return GetListOfSnapshotsWithoutValidation(Reporting::ProgressOnly, CountInto(count));

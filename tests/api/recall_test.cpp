@@ -35,13 +35,13 @@ TEST_F(Recall, StaysWithinTheListAndReportsOnlyItself)
         {4, 3, rpx.RecallPrevNextSnapshot, RPX_NEXT, 16, {kCurrent, kList}},
         {4, 999, rpx.RecallPrevNextSnapshot, RPX_NEXT, 16, {kCurrent}},
         {4, INT_MAX, rpx.RecallPrevNextSnapshot, 3, 16, {kCurrent}},
-        // Any other direction goes forward, and exactly as RPX_NEXT does.
-        {4, 3, rpx.RecallPrevNextSnapshot, 3, 16, {kCurrent, kList}},
-        {4, 3, rpx.RecallPrevNextSnapshot, 77, 16, {kCurrent, kList}},
-        {4, 3, rpx.RecallPrevNextSnapshot, 0, 16, {kCurrent, kList}},
-        {4, 3, rpx.RecallPrevNextSnapshot, INT_MIN, 16, {kCurrent, kList}},
+        // Any other direction goes forward, and finds the list's end only as RecallSnapshot does.
+        {4, 3, rpx.RecallPrevNextSnapshot, 3, 17, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, 77, 17, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, 0, 17, {kCurrent, kList}},
+        {4, 3, rpx.RecallPrevNextSnapshot, INT_MIN, 17, {kCurrent, kList}},
         {4, 999, rpx.RecallPrevNextSnapshot, 77, 16, {kCurrent}},
-        {4, 0, rpx.RecallPrevNextSnapshot, 77, 0, {kCurrent, kList, kList, "RecallSnapshot 1"}},
+        {4, 0, rpx.RecallPrevNextSnapshot, 77, 0, {kCurrent, kList, "RecallSnapshot 1"}},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -55,16 +55,31 @@ TEST_F(Recall, StaysWithinTheListAndReportsOnlyItself)
     }
 }
 
-TEST_F(Recall, AfterAFailedFetchRecallsNothing)
+// A list or a number that could not be had says nothing of the snapshots: the console hears why.
+TEST_F(Recall, AfterAFailedFetchRecallsNothingAndAnswersItsFailure)
 {
-    host.Refuse(Handler::GetListOfSnapshots);
-    EXPECT_EQ(rpx.RecallSnapshot(core, 1), RPX_SNAPSHOT_NOT_LISTED);
-    EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), RPX_SNAPSHOT_NOT_LISTED);
-    EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_NEXT), RPX_REMOTE_CALL_FAILED);
-    EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, 77), RPX_REMOTE_CALL_FAILED);
+    const struct {
+        std::function<void()> fail;
+        int result;
+    } failures[] = {
+        {[this] { host.Refuse(Handler::GetListOfSnapshots); }, RPX_REMOTE_CALL_FAILED},
+        {[this] { host.Ignore(Handler::GetListOfSnapshots); }, RPX_TIMEOUT},
+        {[this] { host.CompleteWith(Handler::GetListOfSnapshots, simulator::kBadArgument); },
+         RPX_BAD_ARGUMENT},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(&failure - failures);
+        failure.fail();
+        EXPECT_EQ(rpx.RecallSnapshot(core, 1), failure.result);
+        EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), failure.result);
+        EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_NEXT), failure.result);
+        EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, 77), failure.result);
+        EXPECT_THAT(Sent(), Each(AnyOf(kCurrent, kList)));
+        EXPECT_THAT(Heard(), IsEmpty());
+    }
     host.CompleteWith(Handler::GetCurrentSnapshotNumber, simulator::kBadArgument);
     EXPECT_EQ(rpx.RecallPrevNextSnapshot(core, RPX_PREVIOUS), RPX_BAD_ARGUMENT);
-    EXPECT_THAT(Sent(), Each(AnyOf(kCurrent, kList)));
+    EXPECT_THAT(Sent(), ElementsAre(kCurrent));
     EXPECT_THAT(Heard(), IsEmpty());
 
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
