@@ -103,7 +103,7 @@ enum RPX_RESULT {
     RPX_SAME_SNAPSHOT = 29,
     RPX_REMOTE_CALL_FAILED = 30, /* also when the rack host's answer could not be read */
     RPX_SHUTDOWN_REFUSED = 31,
-    RPX_WRONG_MIRROR_STATE = 32, /* also when the state could not be fetched */
+    RPX_WRONG_MIRROR_STATE = 32,
     RPX_LINK_DOWN = 35,
     RPX_NOT_READY = -1,       /* the launched rack host has not reported its start */
     RPX_NOT_INITIALIZED = -2, /* it was shut down, or could not be started */
@@ -549,25 +549,26 @@ RPX_FUNCTION(RPXSwitchControllerValue, (RPX_HANDLE core, RPX_BOOL value));
 RPX_FUNCTION(RPXOwnPressAndSpinControl, (RPX_HANDLE core));
 
 /* ---- Mirrors. An address may not be empty; all that take one first wait for that peer's state. - */
+/* When that state cannot be had, they answer its failure as a getter would (RPX_REMOTE_CALL_FAILED,
+ * RPX_TIMEOUT, the rack host's refusal), send nothing and report no completion. */
 
 /* [command] An RPX_MIRRORING_MODE. */
 RPX_FUNCTION(RPXSetMirroringMode, (RPX_HANDLE core, int mirrorMode));
 /* [getter] */
 RPX_FUNCTION(RPXGetMirroringMode, (RPX_HANDLE core, int* pMirroringMode));
-/* [command] Has the rack host save its session for the peer, in a file that must be named. */
+/* [command] Has the rack host save its session for the peer, in a file that must be named, telling
+ * it whether the peer mirrors. */
 RPX_FUNCTION(RPXPrepareForSessionTransfer,
              (RPX_HANDLE core, const char* pIPAddress, int mirroringPort, const char* pTempFileName));
 /* Waits. A peer that is receiving a session is marked as in step, one in step already is left so;
  * for either, sessionRequireSyncNotifyProc(address, false) is then called on this thread, even if
  * the marking fails, and in remote mode a marking also reaches completionProc. For a peer in any
- * other state, or whose state cannot be fetched, it answers RPX_WRONG_MIRROR_STATE and calls
- * nothing. */
+ * other state it answers RPX_WRONG_MIRROR_STATE and calls nothing. */
 RPX_FUNCTION(RPXSessionTransferComplete, (RPX_HANDLE core, const char* pIPAddress));
 /* [command] Starts mirroring to a peer that is in step, else RPX_WRONG_MIRROR_STATE. For one that
  * mirrors already it completes at once, on this thread. */
 RPX_FUNCTION(RPXAddMirror, (RPX_HANDLE core, const char* pIPAddress, int port));
-/* [command] For a peer that does not mirror it completes at once, on this thread. When the peer's
- * state cannot be fetched, that failure is the result. */
+/* [command] For a peer that does not mirror it completes at once, on this thread. */
 RPX_FUNCTION(RPXRemoveMirror, (RPX_HANDLE core, const char* pIPAddress));
 
 #undef RPX_FUNCTION

@@ -28,9 +28,13 @@ int KCRPCCore::PrepareForSessionTransfer(const std::string& peer, int mirroringP
         if (remote && tempFile.empty())
             return RPX_BAD_ARGUMENT;
 
+        // A state that could not be had says nothing of the peer, and a save with the wrong flags
+        // would send it a session as to a mirror that it is not, or as to one that it is.
         int state = kMirrorUnknown;
-        if (!peer.empty())
-            GetMirrorState(peer, state);
+        if (!peer.empty()) {
+            if (const int failure = GetMirrorState(peer, state))
+                return failure;
+        }
         const unsigned flags =
             (remote ? kTransferInRemoteMode : 0) | (state == kMirrorActive ? kTransferToActiveMirror : 0);
         return RealSaveSession(tempFile, false, flags, peer, mirroringPort);
@@ -41,7 +45,8 @@ int KCRPCCore::SessionTransferComplete(const std::string& peer)
 {
     return Admitted([&]() -> int {
         int state = kMirrorUnknown;
-        GetMirrorState(peer, state);
+        if (const int failure = GetMirrorState(peer, state))
+            return failure;
         if (state != kMirrorTransferring && state != kMirrorInStep)
             return RPX_WRONG_MIRROR_STATE;
 
@@ -55,7 +60,8 @@ int KCRPCCore::AddMirror(const std::string& peer, int port)
 {
     return Admitted([&]() -> int {
         int state = kMirrorUnknown;
-        GetMirrorState(peer, state);
+        if (const int failure = GetMirrorState(peer, state))
+            return failure;
         if (state == kMirrorActive) {
             m_host.ReportCompletion("KCRPCCore::AddMirror", RPX_OK);
             return RPX_OK;

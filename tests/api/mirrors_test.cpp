@@ -133,22 +133,18 @@ TEST_F(Mirrors, WithNothingToSendCompleteOnTheCallingThread)
     }
 }
 
-TEST_F(Mirrors, AStateThatCannotBeFetchedIsNoSuccess)
+TEST_F(Mirrors, AStateThatCannotBeFetchedIsTheirFailureAndSendsNothing)
 {
     SetState(kMirroring);
     host.CompleteWith(Handler::GetVLMirrorState, kRackHostTimedOut);
     for (const int failure : {RPX_TIMEOUT, RPX_REMOTE_CALL_FAILED}) {
-        EXPECT_EQ(remove(), failure);
-        EXPECT_EQ(add(), RPX_WRONG_MIRROR_STATE);
-        EXPECT_EQ(complete(), RPX_WRONG_MIRROR_STATE);
+        for (const auto& operation : {remove, add, complete, prepare})
+            EXPECT_EQ(operation(), failure);
         EXPECT_THAT(Heard(), IsEmpty());
+        EXPECT_THAT(Sent(), AllOf(SizeIs(4), Each(kFetch)));
         host.Refuse(Handler::GetVLMirrorState);
     }
     EXPECT_THAT(TakeTrace(), Contains("\nKCRPCCore::GetMirrorState : Remote Call GetMirrorState failed"));
-    EXPECT_THAT(Sent(), Each(kFetch));
-
-    EXPECT_EQ(prepare(), RPX_OK);
-    EXPECT_THAT(Sent(), ElementsAre(kFetch, "SaveSession file 0 peer 2 7"));
 }
 
 TEST_F(Mirrors, AStateThatCannotBeReadFailsTheRequestThatItAnswers)
