@@ -61,9 +61,17 @@ rpc::Servant RackHost::MakeServant()
     ServeOrders(servant, std::bind_front(&RackHost::Receive, this));
     servant.on(I_KCRPCHandler::InitNotifier,
                [this](const rpc::Caller& caller, RequestHandle handle, PX_INIT_INFORMATION& init) {
-                   Adopt(caller.address, init.notificationPort);
+                   const bool first = Adopt(caller.address, init.notificationPort);
                    Receive({I_KCRPCHandler::InitNotifier.id, handle, "InitNotifier " + init.console},
                            [](Show&, Call&) {});
+                   if (first) {
+                       std::function<void()> job;
+                       {
+                           const std::scoped_lock lock(m_mutex);
+                           job = m_onFirstGreeting;
+                       }
+                       Later(std::move(job));
+                   }
                });
     return servant;
 }
@@ -145,7 +153,7 @@ RackHost::Script RackHost::Completing(int code)
 
 // ---- Talking to the console
 
-void RackHost::Adopt(const std::string& consoleAddress, int consolePort)
+bool RackHost::Adopt(const std::string& consoleAddress, int consolePort)
 {
     const std::scoped_lock lock(m_mutex);
     // The console before may have stopped listening; a call to it must not hold up the new one's answers.
@@ -154,6 +162,13 @@ void RackHost::Adopt(const std::string& consoleAddress, int consolePort)
     m_consoleAddress = consoleAddress;
     m_consolePort = consolePort;
     m_console = Connection(consoleAddress, consolePort);
+    return m_onFirstGreeting && m_consoles.emplace(consoleAddress, consolePort).second;
+}
+
+void RackHost::OnFirstGreeting(std::function<void()> job)
+{
+    const std::scoped_lock lock(m_mutex);
+    m_onFirstGreeting = std::move(job);
 }
 
 int RackHost::ConsolePort() const

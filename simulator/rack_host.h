@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace simulator {
@@ -65,7 +66,12 @@ public:
     void Settle();
 
     /// From then on it talks to that console only: a call under way to another one is given up.
-    void Adopt(const std::string& consoleAddress, int consolePort);
+    /// True when OnFirstGreeting has a job and it has not talked to that console since.
+    bool Adopt(const std::string& consoleAddress, int consolePort);
+    /// From then on queues the job for the answering thread when a console greets that it has not
+    /// talked to before: a console is its address and the port that it names, so one that greets again
+    /// on a new connection is the same console. Only then does it keep the consoles in mind.
+    void OnFirstGreeting(std::function<void()> job);
     /// A further connection to the console, for a call that is not to wait behind the others.
     std::unique_ptr<rpc::Client> Dial() const;
 
@@ -96,6 +102,8 @@ private:
     std::string m_consoleAddress;
     int m_consolePort = 0;
     std::shared_ptr<rpc::Client> m_console;
+    std::set<std::pair<std::string, int>> m_consoles; ///< since OnFirstGreeting
+    std::function<void()> m_onFirstGreeting;
 
     std::mutex m_sending;
     rpc::TcpServer m_server;

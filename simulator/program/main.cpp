@@ -108,19 +108,48 @@ std::string Opening()
     return cues ? cues : "started";
 }
 
-void PerformOpening(RackHost& host)
+/// The cues of the opening, but for those that do nothing when it is played.
+std::vector<std::string> OpeningCues()
 {
+    std::vector<std::string> played;
     std::istringstream cues(Opening());
     for (std::string cue; std::getline(cues, cue, ',');) {
-        if (cue != "wait")
+        if (cue != "wait" && cue != "mute")
+            played.push_back(cue);
+    }
+    return played;
+}
+
+/// Throws Misuse unless each cue of the opening can be played.
+void CheckOpening()
+{
+    for (const std::string& cue : OpeningCues()) {
+        try {
+            Check(cue);
+        } catch (const std::invalid_argument& refused) {
+            throw Misuse(std::string(kOpeningVariable) + " holds what cannot be played: " + refused.what());
+        }
+    }
+}
+
+// What the console does not take ends the opening. A cue that fails otherwise, such as a find that
+// finds no console, is said and passed over.
+void PerformOpening(RackHost& host)
+{
+    for (const std::string& cue : OpeningCues()) {
+        try {
             Perform(host, cue);
+        } catch (const rpc::Error&) {
+            throw;
+        } catch (const std::exception& error) {
+            std::cerr << "the opening's cue " << cue << ": " << error.what() << std::endl;
+        }
     }
 }
 
 void RunUntilShutDown(RackHost& host, bool launched)
 {
-    host.Intercept(I_KCRPCHandler::InitNotifier,
-                   [&](const Call&) { host.Later([&] { PerformOpening(host); }); });
+    host.OnFirstGreeting([&] { PerformOpening(host); });
 
     // The console sees a shutdown's completion before it sees the process end.
     std::promise<Call> shutdown;
@@ -175,12 +204,19 @@ int Run(const Order& order)
 
 int main(int argc, char** argv)
 {
+    constexpr int kMisused = 2;
     Order order;
     try {
         order = Read(Words(argv + 1, argv + argc));
     } catch (const Misuse& misuse) {
-        constexpr int kMisused = 2;
         std::cerr << "PraxitoneVLCI.exe: " << misuse.what() << "\n\n" << kSynopsis;
+        return kMisused;
+    }
+    try {
+        if (order.kind == Order::kRemote || order.kind == Order::kLaunched)
+            CheckOpening();
+    } catch (const Misuse& misuse) {
+        std::cerr << "PraxitoneVLCI.exe: " << misuse.what() << std::endl;
         return kMisused;
     }
     try {

@@ -5,8 +5,11 @@
 #include "simulator/program/usage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <windows.h>
+#include <ws2tcpip.h>
 
 namespace simulator {
 namespace {
@@ -44,14 +47,78 @@ bool OnOrOff(const std::string& value)
 
 int Number(const std::string& value)
 {
-    size_t end = 0;
-    try {
-        const int number = std::stoi(value, &end);
-        if (end == value.size())
-            return number;
-    } catch (const std::logic_error&) {
+    int number = 0;
+    const char* const end = value.data() + value.size();
+    if (const auto read = std::from_chars(value.data(), end, number);
+        read.ec != std::errc() || read.ptr != end)
+        throw std::invalid_argument("not a number: " + value);
+    return number;
+}
+
+bool IsAddress(int family, const std::string& text)
+{
+    in6_addr address;
+    return inet_pton(family, text.c_str(), &address) == 1;
+}
+
+/// A peer of the console's, as the library names it: by its IPv4 or IPv6 address.
+const std::string& Peer(const std::string& value)
+{
+    if (!IsAddress(AF_INET, value) && !IsAddress(AF_INET6, value))
+        throw std::invalid_argument("not a peer's IPv4 or IPv6 address: \"" + value + "\"");
+    return value;
+}
+
+/// The peer, and the rack host's word for the state of its mirror.
+std::pair<std::string, int> Mirror(const std::string& value)
+{
+    const auto blank = value.find(' ');
+    const auto state = kMirrorStates.find(value.substr(blank == value.npos ? value.size() : blank + 1));
+    if (blank == value.npos || state == kMirrorStates.end())
+        throw std::invalid_argument("not a peer and active, ended or broken: " + value);
+    return {Peer(value.substr(0, blank)), state->second};
+}
+
+std::string AdapterNotFound(const std::string& adapter)
+{
+    return "not the IPv4 address of an adapter of this computer: " + adapter;
+}
+
+const std::string& Adapter(const std::string& value)
+{
+    if (!IsAddress(AF_INET, value))
+        throw std::invalid_argument(AdapterNotFound(value));
+    return value;
+}
+
+/// What a cue takes after its name and a blank, each read by the function of its name.
+enum class Takes { kNothing, kOnOrOff, kNumber, kAdapter, kPeer, kMirror };
+
+void Check(std::string_view cue, Takes takes, const std::optional<std::string>& value)
+{
+    if (takes == Takes::kNothing) {
+        if (value)
+            throw std::invalid_argument(std::string(cue) + " takes nothing after it: " + std::string(cue) +
+                                        " " + *value);
+        return;
     }
-    throw std::invalid_argument("not a number: " + value);
+    static const std::map<Takes, std::string> kWhat{
+        {Takes::kOnOrOff, "on or off"},
+        {Takes::kNumber, "a number"},
+        {Takes::kAdapter, "the IPv4 address of an adapter of this computer"},
+        {Takes::kPeer, "a peer's IPv4 or IPv6 address"},
+        {Takes::kMirror, "a peer's IPv4 or IPv6 address and active, ended or broken"},
+    };
+    if (!value)
+        throw std::invalid_argument(std::string(cue) + " needs " + kWhat.at(takes));
+    switch (takes) {
+    case Takes::kOnOrOff: OnOrOff(*value); break;
+    case Takes::kNumber: Number(*value); break;
+    case Takes::kAdapter: Adapter(*value); break;
+    case Takes::kPeer: Peer(*value); break;
+    case Takes::kMirror: Mirror(*value); break;
+    case Takes::kNothing: break;
+    }
 }
 
 void ReportStart(RackHost& host)
@@ -90,13 +157,11 @@ void End(int exitCode)
 
 std::string Find(RackHost& host, const std::string& adapter)
 {
-    if (adapter.empty())
-        throw std::invalid_argument("find needs the IPv4 address of an adapter of this computer");
     std::optional<Announcement> console;
     try {
         console = FindConsole(adapter, kSearchTime);
     } catch (const rpc::Error&) {
-        throw std::invalid_argument("not the IPv4 address of an adapter of this computer: " + adapter);
+        throw std::invalid_argument(AdapterNotFound(adapter));
     }
     if (!console) {
         throw std::runtime_error("no console has answered through " + adapter + " within " +
@@ -131,65 +196,64 @@ void SendRacks(RackHost& host)
 
 void ReportMirror(RackHost& host, const std::string& value)
 {
-    const auto blank = value.find(' ');
-    const auto state = kMirrorStates.find(value.substr(blank == value.npos ? value.size() : blank + 1));
-    if (blank == value.npos || state == kMirrorStates.end())
-        throw std::invalid_argument("not a peer and active, ended or broken: " + value);
-    host.Send(Notifier::NotifyMirrorStatus, value.substr(0, blank), state->second);
+    const auto [peer, state] = Mirror(value);
+    host.Send(Notifier::NotifyMirrorStatus, peer, state);
 }
 
-/// A cue's name, and what the stand-in does on it with the rest of the cue.
+/// A cue's name, what it takes, and what the stand-in does on it with the rest of the cue, which it
+/// plays only once that reads as the cue takes it.
 struct Act {
     std::string_view name;
+    Takes takes;
     std::string (*play)(RackHost& host, const std::string& value);
 };
 
 // Each is a cue of usage.md, in its order. ANSWER gives the cue's answer, CUE none.
-#define ANSWER(name, ...)                                                                                    \
+#define ANSWER(name, takes, ...)                                                                             \
     Act                                                                                                      \
     {                                                                                                        \
-        name,                                                                                                \
+        name, Takes::takes,                                                                                  \
             []([[maybe_unused]] RackHost& host, [[maybe_unused]] const std::string& value) -> std::string {  \
                 return __VA_ARGS__;                                                                          \
             }                                                                                                \
     }
-#define CUE(name, ...) ANSWER(name, (__VA_ARGS__, std::string()))
+#define CUE(name, takes, ...) ANSWER(name, takes, (__VA_ARGS__, std::string()))
 
 constexpr Act kActs[] = {
-    CUE("started", ReportStart(host)),
-    CUE("failed", FailToStart(host)),
-    CUE("greet", Greet(host)),
-    CUE("attention", AskForAttention()),
-    CUE("crash", End(EXIT_FAILURE)),
-    CUE("exit", End(EXIT_SUCCESS)),
-    CUE("vanish", host.Vanish()),
-    CUE("return", host.ComeBack()),
-    CUE("goodbye", host.SayGoodbye()),
-    ANSWER("find", Find(host, value)),
-    ANSWER("command-line", GetCommandLineA()),
-    ANSWER("folder", std::filesystem::current_path().string()),
-    ANSWER("process-id", std::to_string(GetCurrentProcessId())),
-    ANSWER("calls", Calls(host)),
+    CUE("started", kNothing, ReportStart(host)),
+    CUE("failed", kNothing, FailToStart(host)),
+    CUE("greet", kNothing, Greet(host)),
+    CUE("attention", kNothing, AskForAttention()),
+    CUE("crash", kNothing, End(EXIT_FAILURE)),
+    CUE("exit", kNothing, End(EXIT_SUCCESS)),
+    CUE("vanish", kNothing, host.Vanish()),
+    CUE("return", kNothing, host.ComeBack()),
+    CUE("goodbye", kNothing, host.SayGoodbye()),
+    ANSWER("find", kAdapter, Find(host, value)),
+    ANSWER("command-line", kNothing, GetCommandLineA()),
+    ANSWER("folder", kNothing, std::filesystem::current_path().string()),
+    ANSWER("process-id", kNothing, std::to_string(GetCurrentProcessId())),
+    ANSWER("calls", kNothing, Calls(host)),
 
-    CUE("status", ReportStatus(host, OnOrOff(value))),
-    CUE("audio", host.Send(Notifier::NotifyAudioStatus, OnOrOff(value))),
-    CUE("io-box", host.Send(Notifier::NotifyIOBoxStatus, OnOrOff(value))),
-    CUE("fgs", host.Send(Notifier::NotifyFGSStatus, OnOrOff(value))),
-    CUE("daw", host.Send(Notifier::NotifyDAWStatus, OnOrOff(value))),
-    CUE("sync", host.Send(Notifier::NotifySyncStatus, Number(value))),
-    CUE("progress", host.Send(Notifier::NotifyProgress, Number(value))),
-    CUE("dirty", host.Send(Notifier::NotifySessionOrSnapshotDirty, OnOrOff(value), OnOrOff(value))),
-    CUE("session-loaded", Operate(host, kSessionLoaded, kLoadSession)),
-    CUE("session-new", Operate(host, kSessionLoaded, kNewSession)),
-    CUE("import-started", Operate(host, kImportSession, kImportStarted)),
-    CUE("import-completed", Operate(host, kImportSession, kImportCompleted)),
-    CUE("close-console", Operate(host, kCloseConsole)),
-    CUE("needs-attention", Operate(host, kNeedsAttention)),
-    CUE("tempo", Operate(host, kTempo)),
-    CUE("racks", SendRacks(host)),
-    CUE("mirror", ReportMirror(host, value)),
-    CUE("require-sync", host.Send(Notifier::NotifySessionRequireSync, value, true)),
-    CUE("owner", host.Send(Notifier::NotifyPressAndSpinControlOwnership, Number(value))),
+    CUE("status", kOnOrOff, ReportStatus(host, OnOrOff(value))),
+    CUE("audio", kOnOrOff, host.Send(Notifier::NotifyAudioStatus, OnOrOff(value))),
+    CUE("io-box", kOnOrOff, host.Send(Notifier::NotifyIOBoxStatus, OnOrOff(value))),
+    CUE("fgs", kOnOrOff, host.Send(Notifier::NotifyFGSStatus, OnOrOff(value))),
+    CUE("daw", kOnOrOff, host.Send(Notifier::NotifyDAWStatus, OnOrOff(value))),
+    CUE("sync", kNumber, host.Send(Notifier::NotifySyncStatus, Number(value))),
+    CUE("progress", kNumber, host.Send(Notifier::NotifyProgress, Number(value))),
+    CUE("dirty", kOnOrOff, host.Send(Notifier::NotifySessionOrSnapshotDirty, OnOrOff(value), OnOrOff(value))),
+    CUE("session-loaded", kNothing, Operate(host, kSessionLoaded, kLoadSession)),
+    CUE("session-new", kNothing, Operate(host, kSessionLoaded, kNewSession)),
+    CUE("import-started", kNothing, Operate(host, kImportSession, kImportStarted)),
+    CUE("import-completed", kNothing, Operate(host, kImportSession, kImportCompleted)),
+    CUE("close-console", kNothing, Operate(host, kCloseConsole)),
+    CUE("needs-attention", kNothing, Operate(host, kNeedsAttention)),
+    CUE("tempo", kNothing, Operate(host, kTempo)),
+    CUE("racks", kNothing, SendRacks(host)),
+    CUE("mirror", kMirror, ReportMirror(host, value)),
+    CUE("require-sync", kPeer, host.Send(Notifier::NotifySessionRequireSync, Peer(value), true)),
+    CUE("owner", kNumber, host.Send(Notifier::NotifyPressAndSpinControlOwnership, Number(value))),
 };
 
 #undef CUE
@@ -198,16 +262,31 @@ constexpr Act kActs[] = {
 static_assert(std::ranges::equal(kActs, kCueNames, {}, &Act::name),
               "the stand-in plays other cues than usage.md lists, or in another order");
 
+/// The cue's act, once the rest of the cue reads as the act takes it. Throws std::invalid_argument.
+const Act& Checked(const std::string& cue, std::string& value)
+{
+    const auto blank = cue.find(' ');
+    const auto act = std::ranges::find(kActs, cue.substr(0, blank), &Act::name);
+    if (act == std::end(kActs))
+        throw std::invalid_argument("no such cue: " + cue);
+    const auto rest = blank == cue.npos ? std::nullopt : std::optional(cue.substr(blank + 1));
+    Check(act->name, act->takes, rest);
+    value = rest.value_or("");
+    return *act;
+}
+
 } // namespace
+
+void Check(const std::string& cue)
+{
+    std::string value;
+    Checked(cue, value);
+}
 
 std::string Perform(RackHost& host, const std::string& cue)
 {
-    const auto blank = cue.find(' ');
-    const std::string name = cue.substr(0, blank);
-    const auto act = std::ranges::find(kActs, name, &Act::name);
-    if (act == std::end(kActs))
-        throw std::invalid_argument("no such cue: " + cue);
-    return act->play(host, blank == cue.npos ? "" : cue.substr(blank + 1));
+    std::string value;
+    return Checked(cue, value).play(host, value);
 }
 
 std::string Unheard(const RackHost& host, const rpc::Error& error)

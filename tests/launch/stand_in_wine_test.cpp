@@ -75,7 +75,10 @@ TEST_F(StandIn, AnswersWithTheRequestsThatItHasReceived)
 TEST_F(StandIn, RefusesACueThatItDoesNotKnowOrCannotRead)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    for (const char* cue : {"applause", "audio loud", "sync", "mirror 192.0.2.20", "mirror 192.0.2.20 lost"})
+    for (const char* cue :
+         {"applause", "audio loud", "sync", "sync 7x", "sync  7", "mirror 192.0.2.20",
+          "mirror 192.0.2.20 lost", "calls extra", "calls ", "process-id 3", "require-sync",
+          "require-sync not-an-ip", "mirror  active", "mirror not-an-ip active", "find", "find 192.0.2"})
         EXPECT_THROW(simulator::Cue(cue), rpc::Error) << cue;
     EXPECT_THAT(console.Take(), IsEmpty());
 }
@@ -141,6 +144,45 @@ TEST(StandInCommandLine, IsRefusedWithTheUsageWhenItIsNeitherAnOptionNorALaunchL
         EXPECT_THAT(outcome.output, StartsWith("PraxitoneVLCI.exe: " + reason + "\n\n")) << arguments;
         EXPECT_THAT(outcome.output, HasSubstr("\n    PraxitoneVLCI.exe --remote PORT ")) << arguments;
     }
+}
+
+TEST(StandInOpening, IsRefusedBeforeItListensWhenItHoldsACueThatItCannotPlay)
+{
+    const struct {
+        const char* opening;
+        std::string reason;
+    } cases[] = {
+        {"started,bogus", "no such cue: bogus"},
+        {"started,,greet", "no such cue: "},
+        {"audio loud", "not on or off: loud"},
+        {"wait,require-sync", "require-sync needs a peer's IPv4 or IPv6 address"},
+    };
+    for (const auto& [opening, reason] : cases) {
+        SetEnvironmentVariableA(simulator::kOpeningVariable, opening);
+        for (const char* arguments : {"--remote 5100", "-cDesk -t30 -m80 -i15 -r"}) {
+            EXPECT_EQ(RunStandIn(arguments),
+                      (StandInOutcome{2, "PraxitoneVLCI.exe: STAND_IN_OPENING holds what cannot be played: " +
+                                             reason + "\n"}))
+                << opening << " with " << arguments;
+        }
+    }
+    SetEnvironmentVariableA(simulator::kOpeningVariable, nullptr);
+}
+
+// The library greets again on each new connection, here once the stand-in's port has been shut and
+// opened again. Its start report then would pass for the outcome of the console's next command.
+TEST_F(StandIn, PlaysItsOpeningOnceForEachConsole)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    rackHost.Cue("vanish");
+    EXPECT_THAT(console.TakeThrough("connectionStatus 0"), Not(Contains("completion 0")));
+    rackHost.Cue("return");
+    EXPECT_THAT(console.TakeThrough("connectionStatus 3"), Not(Contains("completion 0")));
+
+    // An opening played at the greeting goes out before the answer to any later request.
+    char name[RPX_NAME_SIZE];
+    ASSERT_EQ(rpx.GetRackName(core, 1, name), RPX_OK);
+    EXPECT_EQ(console.Take(), Lines{"completion 0"});
 }
 
 TEST_F(StandIn, TakesTheRestOfItsCommandLineAsTheCue)

@@ -23,8 +23,7 @@ struct Process {
     Process(std::string commandLine, std::string folder, const std::string& opening, std::uint32_t id)
         : commandLine(std::move(commandLine)), folder(std::move(folder)), id(id)
     {
-        host.Intercept(I_KCRPCHandler::InitNotifier,
-                       [=, this](const Call&) { host.Later([=, this] { Perform(opening); }); });
+        host.OnFirstGreeting([=, this] { Perform(opening); });
         host.Intercept(I_KCRPCHandler::ShutdownPraxitone, [this](const Call& call) {
             host.Later([=, this] { host.Answer(call); });
             host.Later([this] { End(EXIT_SUCCESS); });
