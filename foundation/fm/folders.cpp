@@ -70,7 +70,8 @@ KTErr CreateFolder(KTPathType* folder)
 
 KTErr CreateFolder(const KCStPath& folder)
 {
-    return CreateFolder(folder.GetPathRef());
+    const KTErr refusal = RefusalOf(folder);
+    return refusal ? refusal : CreateFolder(folder.GetPathRef());
 }
 
 KTErr DeleteFileSystemObject(KTPathType* path)
@@ -80,7 +81,8 @@ KTErr DeleteFileSystemObject(KTPathType* path)
 
 KTErr DeleteFileSystemObject(const KCStPath& path)
 {
-    return DeleteFileSystemObject(path.GetPathRef());
+    const KTErr refusal = RefusalOf(path);
+    return refusal ? refusal : DeleteFileSystemObject(path.GetPathRef());
 }
 
 KTErr DeleteFileSystemObjectRecursively(KTPathType* path)
@@ -90,7 +92,8 @@ KTErr DeleteFileSystemObjectRecursively(KTPathType* path)
 
 KTErr DeleteFileSystemObjectRecursively(const KCStPath& path)
 {
-    return DeleteFileSystemObjectRecursively(path.GetPathRef());
+    const KTErr refusal = RefusalOf(path);
+    return refusal ? refusal : DeleteFileSystemObjectRecursively(path.GetPathRef());
 }
 
 KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to)
@@ -109,7 +112,8 @@ KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to)
 
 KTErr MoveFileSystemObject(const KCStPath& from, const KCStPath& to)
 {
-    return MoveFileSystemObject(from.GetPathRef(), to.GetPathRef());
+    const KTErr refusal = RefusalOf(from) ? RefusalOf(from) : RefusalOf(to);
+    return refusal ? refusal : MoveFileSystemObject(from.GetPathRef(), to.GetPathRef());
 }
 
 KTErr DuplicateFile(KTPathType* from, KTPathType* to, KECreateFlags flags)
@@ -129,7 +133,8 @@ KTErr DuplicateFile(KTPathType* from, KTPathType* to, KECreateFlags flags)
 
 KTErr DuplicateFile(const KCStPath& from, const KCStPath& to, KECreateFlags flags)
 {
-    return DuplicateFile(from.GetPathRef(), to.GetPathRef(), flags);
+    const KTErr refusal = RefusalOf(from) ? RefusalOf(from) : RefusalOf(to);
+    return refusal ? refusal : DuplicateFile(from.GetPathRef(), to.GetPathRef(), flags);
 }
 
 KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item)

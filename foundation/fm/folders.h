@@ -28,7 +28,7 @@ KV_API KTErr DuplicateFile(const KCStPath& from, const KCStPath& to, KECreateFla
 // A folder's items, without "." and "..". Each item is a new reference. eFMEndOfFolder ends the
 // iteration, which is then released and null. An item whose path is too long, or whose name the file
 // names' code page cannot write (eFMTranslateFileNameFailed), gives its error and no reference, and the
-// iteration goes on past it with the next call.
+// iteration goes on past it with the next call. So does an item with a device's name (path_ref.h).
 
 KV_API KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item);
 KV_API KTErr FindNextFolderItem(void*& iterator, KTPathType*& item);

@@ -1,6 +1,8 @@
 // The members that need the shell are in links.cpp and system_folders.cpp.
 #include "foundation/fm/path.h"
 
+#include "foundation/fm/detail/path_object.h"
+
 namespace kvKalvoV9_9::FM {
 namespace {
 
@@ -14,6 +16,12 @@ Text TextOf(KTPathType* ref, const char* (*get)(KTPathType*, Text&))
 
 } // namespace
 
+KTErr RefusalOf(const KCStPath& path)
+{
+    return !path.GetPathRef() && path.GetError() == eFMTranslateFileNameFailed ? eFMTranslateFileNameFailed
+                                                                               : eNoErr;
+}
+
 KCStPath::KCStPath() : KUValidatable(eFMIllegalPathRef) {}
 
 KCStPath::KCStPath(const char* text) : KCStPath()
@@ -25,6 +33,8 @@ KCStPath::KCStPath(const char* text) : KCStPath()
 KCStPath::KCStPath(const KCStPath& base, const char* relative)
     : KCStPath(base.IsValid() ? base.m_ref : nullptr, relative)
 {
+    if (const KTErr refusal = RefusalOf(base))
+        SetError(refusal);
 }
 
 KCStPath::KCStPath(KTPathType* ref, const char* relative) : KCStPath()
@@ -50,6 +60,11 @@ KCStPath& KCStPath::operator=(KTPathType* ref)
 
 KCStPath& KCStPath::operator=(const KCStPath& other)
 {
+    if (const KTErr refusal = RefusalOf(other)) {
+        Clear();
+        SetError(refusal);
+        return *this;
+    }
     return *this = other.m_ref;
 }
 
@@ -184,7 +199,7 @@ bool KCStPath::operator!=(KTPathType* other) const
 bool KCStPath::IsValidSelf() const
 {
     const bool valid = FM::IsValid(m_ref);
-    if (!valid)
+    if (!valid && !RefusalOf(*this))
         SetError(eFMIllegalPathRef);
     return valid;
 }

@@ -1,6 +1,7 @@
 #include "foundation/fm/path_ref.h"
 
 #include "foundation/fm/detail/path_object.h"
+#include "foundation/fm/detail/system_names.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
 
@@ -17,6 +18,8 @@ KTErr Settle(fs::path& path)
     path = path.lexically_normal();
     if (!path.is_absolute())
         return eFMIncompletePath;
+    if (const KTErr error = RefuseDevices(path))
+        return error;
     const auto text = TextOf(path);
     if (!text)
         return eFMTranslateFileNameFailed;
@@ -94,6 +97,8 @@ KTErr NormalizePathString(const char* text, KCPathString& out)
         const auto path = PathOf(text);
         if (!path)
             return eFMTranslateFileNameFailed;
+        if (const KTErr error = RefuseDevices(path->lexically_normal()))
+            return error;
         std::string name = text;
         if (fs::exists(*path))
             if (const auto error = platform::LongName(text, name))

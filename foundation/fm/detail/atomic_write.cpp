@@ -46,6 +46,8 @@ KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
 
 KTErr WriteFileAtomically(const KCStPath& path, std::string_view bytes)
 {
+    if (const KTErr refusal = RefusalOf(path))
+        return refusal;
     if (!path.GetPathRef())
         return eMemNullPointer;
     return Guarded(eGenericErr, [&] { return ReplaceThroughDraft(path.GetPathRef()->path, bytes); });

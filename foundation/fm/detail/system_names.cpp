@@ -1,0 +1,74 @@
+#include "foundation/fm/detail/system_names.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kvKalvoV9_9::FM {
+namespace {
+
+constexpr std::array<std::u16string_view, 6> kDevices = {u"CON", u"PRN",    u"AUX",
+                                                         u"NUL", u"CONIN$", u"CONOUT$"};
+constexpr std::array<std::u16string_view, 2> kNumberedDevices = {u"COM", u"LPT"};
+constexpr std::u16string_view kSuperscripts = u"\u00B9\u00B2\u00B3";
+
+bool IsStep(const fs::path& name)
+{
+    return name == "." || name == "..";
+}
+
+char16_t Upper(char16_t c)
+{
+    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - u'a' + u'A') : c;
+}
+
+bool SameLetters(std::u16string_view text, std::u16string_view capitals)
+{
+    return std::ranges::equal(text, capitals, {}, Upper);
+}
+
+bool IsDeviceStem(std::u16string_view stem)
+{
+    if (std::ranges::any_of(kDevices, [&](std::u16string_view device) { return SameLetters(stem, device); }))
+        return true;
+    if (stem.size() != 4)
+        return false;
+    const char16_t number = stem.back();
+    return std::ranges::any_of(
+               kNumberedDevices,
+               [&](std::u16string_view device) { return SameLetters(stem.substr(0, 3), device); }) &&
+           ((number >= u'0' && number <= u'9') || kSuperscripts.find(number) != kSuperscripts.npos);
+}
+
+/// Of "aux .txt", "aux".
+std::u16string_view Stem(std::u16string_view part)
+{
+    part = part.substr(0, part.find(u'.'));
+    return part.substr(0, part.find_last_not_of(u' ') + 1);
+}
+
+} // namespace
+
+bool IsDeviceName(std::u16string_view name)
+{
+    // Wine, like the device syntax "COM1:", takes a colon for the end of a name, and an alternate
+    // stream's name after it for a name of its own.
+    for (std::size_t start = 0; start <= name.size();) {
+        const std::size_t end = std::min(name.find(u':', start), name.size());
+        if (IsDeviceStem(Stem(name.substr(start, end - start))))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+KTErr RefuseDevices(const fs::path& path)
+{
+    for (const fs::path& name : path.relative_path()) {
+        const auto text = Utf16Of(name);
+        if (text && !IsStep(name) && IsDeviceName(*text))
+            return eFMTranslateFileNameFailed;
+    }
+    return eNoErr;
+}
+
+} // namespace kvKalvoV9_9::FM

@@ -1,0 +1,127 @@
+// The names that a console gives the DLL's file manager: each names the file that is written, or is
+// refused before anything is made.
+#include "foundation/fm/file.h"
+#include "foundation/fm/folders.h"
+#include "foundation/fm/open_file.h"
+#include "foundation/fm/temp_file.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/wait.h"
+#include "xml/file.h"
+#include "xml/xmlable.h"
+
+#include <gmock/gmock.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using namespace kvKalvoV9_9;
+using testing::IsEmpty;
+
+/// Runs `call`, and ends the program if it has not returned within the tests' patience: a read of a
+/// device such as AUX may never return, and a hang is to fail, not to block.
+void WithinPatience(const std::string& what, const std::function<void()>& call)
+{
+    auto returned = std::make_shared<support::Event>();
+    std::thread([call, returned] {
+        call();
+        returned->Set();
+    }).detach();
+    if (!returned->Wait()) {
+        std::fprintf(stderr, "%s did not return in %lld s\n", what.c_str(),
+                     static_cast<long long>(support::kPatience.count()));
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+}
+
+struct Cue : XML::KCXMLable {
+    void SerializeXML(XML::KCXMLSerializer& s) override
+    {
+        s.element_name("Cue", 0).element_content(name).element_end();
+    }
+
+    std::string name = "1";
+};
+
+class Names : public testing::Test {
+protected:
+    // Removing the folder may meet a device too, where a write went wrong.
+    ~Names() override
+    {
+        WithinPatience("Removing the test's folder", [this] { scratch.reset(); });
+    }
+
+    /// By the text, as a console joins it: the standard library would take "x:aux" for a drive's path.
+    std::string In(std::string_view name) const { return disk.Path() + '\\' + std::string(name); }
+    FM::KCStPath PathIn(std::string_view name) const { return In(name).c_str(); }
+
+    /// Every way in which a console writes and reads a file by its name, with what each answers.
+    std::vector<KTErr> WrittenAndRead(const std::string& name) const
+    {
+        const FM::KCStPath path = name.c_str();
+        const FM::KCStPath joined(FM::KCStPath(disk.Path().c_str()),
+                                  name.substr(disk.Path().size() + 1).c_str());
+        FM::KTPathType* ref = nullptr;
+        FM::KCPathString normalized;
+        std::vector<KTErr> errors = {path.GetError(), joined.GetError(),
+                                     FM::CreatePathRefFromString(name.c_str(), ref),
+                                     FM::NormalizePathString(name.c_str(), normalized)};
+        FM::DisposePathRef(ref);
+
+        KCXMLFile file(path);
+        file.GetXML().push_back(new XML::CXMLElement("Rack", "1"));
+        errors.push_back(file.Write());
+        errors.push_back(file.Read());
+        Cue cue;
+        errors.push_back(XML::WriteKCXMLableToFile(path, cue, "Show"));
+        errors.push_back(XML::ReadKCXMLableFromFile(path, cue));
+        const Utils::KCStMemObj bytes("abc", 3);
+        Utils::KCStMemObj read;
+        errors.push_back(FM::WriteFileFromKCStMemObj(path, bytes));
+        errors.push_back(FM::ReadFileToKCStMemObj(path, read));
+        errors.push_back(
+            FM::KCStFileCreate(path, FM::eCreateOrTruncate, FM::eReadWrite, FM::kDefaultFileMode).GetError());
+        errors.push_back(FM::KCStFileWrite(path).GetError());
+        errors.push_back(FM::CreateFolder(path));
+        errors.push_back(FM::DeleteFileSystemObject(path));
+        return errors;
+    }
+
+    std::unique_ptr<support::TempFolder> scratch = std::make_unique<support::TempFolder>();
+    const support::TempFolder& disk = *scratch;
+};
+
+TEST_F(Names, OfADeviceAreRefusedByEveryFunctionThatTakesAPath)
+{
+    const char* const leaves[] = {"NUL",      "nul.txt", "AUX",         "aux.xml",    "Aux.Show.xml", "COM1",
+                                  "com2.xml", "CON.xml", "PRN",         "LPT1",       "lpt9.txt",     "COM0",
+                                  "LPT0.x",   "CONIN$",  "conout$.xml", "aux .xml",   "NUL.",         "nul  ",
+                                  "aux:x",    "x:aux",   "COM\xB9",     "lpt\xB3.wav"};
+    for (const char* leaf : leaves) {
+        for (const std::string& name : {In(leaf), In(std::string(leaf) + "\\show.xml")}) {
+            SCOPED_TRACE(name);
+            std::vector<KTErr> errors;
+            WithinPatience(name, [&] { errors = WrittenAndRead(name); });
+            EXPECT_THAT(errors, testing::Each(eFMTranslateFileNameFailed));
+        }
+    }
+    EXPECT_THAT(disk.Names(), IsEmpty());
+
+    // A name that only begins like a device's is a file's, and so is one that ".." steps out of.
+    const std::vector<KTErr> usable = {eNoErr, eNoErr, eNoErr, eNoErr, eNoErr, eNoErr,          eNoErr,
+                                       eNoErr, eNoErr, eNoErr, eNoErr, eNoErr, eFMIsNotAFolder, eNoErr};
+    for (const char* leaf :
+         {"auxiliary.xml", "COM10", "nul-a", "CON_1.xml", "LPT", ".aux", "aux\\..\\aux1.xml"}) {
+        SCOPED_TRACE(leaf);
+        WithinPatience(leaf, [&] { EXPECT_EQ(WrittenAndRead(In(leaf)), usable); });
+    }
+    EXPECT_THAT(disk.Names(), IsEmpty());
+}
+
+} // namespace
