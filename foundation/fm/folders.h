@@ -5,7 +5,10 @@
 
 namespace kvKalvoV9_9::FM {
 
-/// With every missing parent. A folder that exists already is fine.
+/// With every missing parent. A folder that exists already is fine. A name on the way to it that ends in
+/// a blank, or in a dot after a dot or a blank, gives eFMTranslateFileNameFailed: Windows would make the
+/// folder without them, and a path that goes on through it would not find it. A failure removes the folders
+/// that the call made.
 KV_API KTErr CreateFolder(KTPathType* folder);
 KV_API KTErr CreateFolder(const KCStPath& folder);
 

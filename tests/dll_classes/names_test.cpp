@@ -124,4 +124,59 @@ TEST_F(Names, OfADeviceAreRefusedByEveryFunctionThatTakesAPath)
     EXPECT_THAT(disk.Names(), IsEmpty());
 }
 
+TEST_F(Names, ThatNoFolderCouldBeMadeOfAreRefusedBeforeOneIsMade)
+{
+    // Windows would make "dir" of "dir ", and of "dir..", then find neither in the path that goes on.
+    for (const char* name : {"new\\dir \\f.xml", "new\\dir..\\f.xml", "new\\dir .\\f.xml",
+                             "new\\dir. \\f.xml", "new\\...\\f.xml"}) {
+        SCOPED_TRACE(name);
+        const FM::KCStPath path = PathIn(name);
+        FM::KTOpenFileType* file = nullptr;
+        EXPECT_EQ(FM::CreateAFile(path.GetPathRef(), FM::eCreateOrTruncate, FM::eWriteOnly, file,
+                                  FM::kDefaultFileMode),
+                  eFMTranslateFileNameFailed);
+        EXPECT_EQ(FM::WriteFileFromKCStMemObj(path, {"abc", 3}), eFMTranslateFileNameFailed);
+        KCXMLFile xml(path);
+        EXPECT_EQ(xml.Write(), eFMTranslateFileNameFailed);
+        EXPECT_EQ(FM::CreateFolder(FM::KCStPath(path, "..\\g")), eFMTranslateFileNameFailed);
+        EXPECT_THAT(disk.Names(), IsEmpty());
+    }
+
+    // One final dot Windows takes away from every name, and blanks and dots from the last.
+    EXPECT_EQ(FM::WriteFileFromKCStMemObj(PathIn("a.\\g.xml"), {"abc", 3}), eNoErr);
+    EXPECT_EQ(FM::WriteFileFromKCStMemObj(PathIn("b \\g.xml"), {"abc", 3}), eFMTranslateFileNameFailed);
+    EXPECT_EQ(FM::CreateFolder(PathIn("c.")), eNoErr);
+    EXPECT_EQ(FM::CreateFolder(PathIn("d ")), eNoErr);
+    EXPECT_THAT(disk.Names(), testing::ElementsAre("a", "c", "d"));
+    EXPECT_EQ(disk.Read("a\\g.xml"), "abc");
+}
+
+TEST_F(Names, ThatTheSystemRefusesLeaveNoFolderBehind)
+{
+    FM::KTOpenFileType* file = nullptr;
+    const FM::KCStPath wild = PathIn("new\\deeper\\a?b.xml");
+    EXPECT_NE(
+        FM::CreateAFile(wild.GetPathRef(), FM::eCreateOrTruncate, FM::eWriteOnly, file, FM::kDefaultFileMode),
+        eNoErr);
+    EXPECT_NE(FM::CreateFolder(PathIn("new\\deeper\\a*b")), eNoErr);
+    EXPECT_NE(KCXMLFile(wild).Write(), eNoErr);
+    EXPECT_EQ(FM::CreateAFile(PathIn("new\\f.xml").GetPathRef(), FM::KECreateFlags(3), FM::eWriteOnly, file,
+                              FM::kDefaultFileMode),
+              eGenericErr);
+    EXPECT_THAT(disk.Names(), IsEmpty());
+
+    // A temporary file's name has to fit in MAX_PATH with the folder's, which takes 246 characters.
+    FM::KCStPath folder = disk.Path().c_str();
+    folder.Append(std::string(MAX_PATH - 14 - folder.GetPathString().length() - 1, 'f').c_str());
+    ASSERT_EQ(folder.GetPathString().length(), MAX_PATH - 14);
+    FM::KTPathType* ref = nullptr;
+    EXPECT_EQ(FM::CreateTempFile(FM::KCStPath(folder, "g").GetPathRef(), file, ref), eFMPathTooLong);
+    EXPECT_EQ(FM::CreateTempFile(FM::KCStPath(folder, "g\\h").GetPathRef(), file, ref), eFMPathTooLong);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_THAT(disk.Names(), IsEmpty());
+    ASSERT_EQ(FM::CreateTempFile(folder.GetPathRef(), file, ref), eNoErr);
+    FM::CloseFile(file);
+    FM::DisposePathRef(ref);
+}
+
 } // namespace

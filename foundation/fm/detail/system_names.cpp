@@ -46,6 +46,12 @@ std::u16string_view Stem(std::u16string_view part)
     return part.substr(0, part.find_last_not_of(u' ') + 1);
 }
 
+template <class Char>
+bool EndsInDotOrBlank(std::basic_string_view<Char> name)
+{
+    return !name.empty() && (name.back() == '.' || name.back() == ' ');
+}
+
 } // namespace
 
 bool IsDeviceName(std::u16string_view name)
@@ -66,6 +72,20 @@ KTErr RefuseDevices(const fs::path& path)
     for (const fs::path& name : path.relative_path()) {
         const auto text = Utf16Of(name);
         if (text && !IsStep(name) && IsDeviceName(*text))
+            return eFMTranslateFileNameFailed;
+    }
+    return eNoErr;
+}
+
+KTErr RefuseFolderNames(const fs::path& folder)
+{
+    for (const fs::path& name : folder.relative_path()) {
+        std::basic_string_view<fs::path::value_type> text = name.native();
+        if (IsStep(name))
+            continue;
+        if (text.ends_with('.'))
+            text.remove_suffix(1);
+        if (EndsInDotOrBlank(text))
             return eFMTranslateFileNameFailed;
     }
     return eNoErr;

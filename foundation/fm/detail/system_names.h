@@ -18,4 +18,9 @@ bool IsDeviceName(std::u16string_view name);
 /// name: no other program could open the file by its name.
 KTErr RefuseDevices(const fs::path& path);
 
+/// Refuses a folder's path with a name below its root that would not lead back to the folder once made.
+/// Windows makes a folder without the blanks and dots that end its name, yet of a name that a path goes
+/// on from, it removes only one final dot: "dir " would be made as "dir", and then not be found.
+KTErr RefuseFolderNames(const fs::path& folder);
+
 } // namespace kvKalvoV9_9::FM
