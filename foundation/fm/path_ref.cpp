@@ -7,6 +7,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -97,11 +98,16 @@ KTErr NormalizePathString(const char* text, KCPathString& out)
         const auto path = PathOf(text);
         if (!path)
             return eFMTranslateFileNameFailed;
-        if (const KTErr error = RefuseDevices(path->lexically_normal()))
+        // Windows takes ".." by the text, as this library does, but the long form is looked up name
+        // by name on the disk: of "a\missing\..\b" it finds none, though the file "a\b" exists.
+        const fs::path lexical = path->lexically_normal();
+        if (const KTErr error = RefuseDevices(lexical))
             return error;
+        const bool steps = std::ranges::any_of(*path, [](const fs::path& name) { return name == ".."; });
+        const fs::path& lookup = steps ? lexical : *path;
         std::string name = text;
-        if (fs::exists(*path))
-            if (const auto error = platform::LongName(text, name))
+        if (fs::exists(lookup))
+            if (const auto error = platform::LongName(steps ? NativeText(lexical) : text, name))
                 return error == platform::kNoTranslation ? eFMTranslateFileNameFailed : eFMPathTooLong;
         if (name.size() > kMaxPathLength)
             return eFMPathTooLong;

@@ -51,7 +51,8 @@ KV_API const char* GetLeaf(KTPathType* path, KCNameString& out);
 /// leads to another drive or server: there it is all of `to`.
 KV_API KTErr GetRelativeDifference(KTPathType* from, KTPathType* to, KCPathString& out);
 
-/// Writes out the 8.3 names in an existing object's path; any other text stays as it is.
+/// Writes out the 8.3 names in an existing object's path, whose ".." steps are taken first, as Windows
+/// takes them; any other text stays as it is.
 KV_API KTErr NormalizePathString(const char* text, KCPathString& out);
 /// Removes a long-path prefix.
 KV_API KTErr UnNormalizePathString(KCPathString& text);

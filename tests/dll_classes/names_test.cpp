@@ -179,4 +179,18 @@ TEST_F(Names, ThatTheSystemRefusesLeaveNoFolderBehind)
     FM::DisposePathRef(ref);
 }
 
+TEST_F(Names, ThatStepOutOfAMissingFolderNameTheFileThatIsWritten)
+{
+    const std::string name = In("up\\missing\\..\\b.txt");
+    ASSERT_EQ(FM::WriteFileFromKCStMemObj(name.c_str(), {"abc", 3}), eNoErr);
+    EXPECT_EQ(FM::KCStPath(name.c_str()).GetPathString(), In("up\\b.txt"));
+    FM::KCPathString normalized;
+    EXPECT_EQ(FM::NormalizePathString(name.c_str(), normalized), eNoErr);
+    EXPECT_EQ(FM::KCStPath(normalized.c_str()).GetFileSize(), 3u);
+    EXPECT_EQ(FM::KCStPath(In("up\\b.txt\\..\\..\\up\\.\\b.txt").c_str()).GetFileSize(), 3u);
+    const std::string aboveRoot = "C:\\..\\" + In("up\\b.txt").substr(3);
+    EXPECT_EQ(FM::KCStPath(aboveRoot.c_str()).GetFileSize(), 3u) << aboveRoot;
+    EXPECT_EQ(disk.Read("up\\b.txt"), "abc");
+}
+
 } // namespace
