@@ -22,6 +22,12 @@ KTErr RefusalOf(const KCStPath& path)
                                                                                : eNoErr;
 }
 
+void StoreUnlessRefused(const KCStPath& path, KTErr error)
+{
+    if (!RefusalOf(path))
+        path.SetError(error);
+}
+
 KCStPath::KCStPath() : KUValidatable(eFMIllegalPathRef) {}
 
 KCStPath::KCStPath(const char* text) : KCStPath()
@@ -70,7 +76,10 @@ KCStPath& KCStPath::operator=(const KCStPath& other)
 
 void KCStPath::Append(const char* relative)
 {
-    Record(m_ref ? CreatePathRef(m_ref, relative, m_ref) : eFMIllegalPathRef);
+    if (m_ref)
+        Record(CreatePathRef(m_ref, relative, m_ref));
+    else
+        StoreUnlessRefused(*this, eFMIllegalPathRef);
 }
 
 void KCStPath::Clear()
@@ -138,14 +147,14 @@ KCPathString KCStPath::GetRelativeDifference(KTPathType* to) const
 unsigned long long KCStPath::GetFileSize() const
 {
     unsigned long long size = 0;
-    SetError(GetFileSizeFromPathRef(m_ref, size));
+    StoreUnlessRefused(*this, GetFileSizeFromPathRef(m_ref, size));
     return size;
 }
 
 long long KCStPath::GetFileLastWriteTime() const
 {
     long long time = 0;
-    SetError(GetFileLastWriteTimeFromPathRef(m_ref, time));
+    StoreUnlessRefused(*this, GetFileLastWriteTimeFromPathRef(m_ref, time));
     return time;
 }
 
@@ -199,8 +208,8 @@ bool KCStPath::operator!=(KTPathType* other) const
 bool KCStPath::IsValidSelf() const
 {
     const bool valid = FM::IsValid(m_ref);
-    if (!valid && !RefusalOf(*this))
-        SetError(eFMIllegalPathRef);
+    if (!valid)
+        StoreUnlessRefused(*this, eFMIllegalPathRef);
     return valid;
 }
 

@@ -88,6 +88,12 @@ protected:
         errors.push_back(
             FM::KCStFileCreate(path, FM::eCreateOrTruncate, FM::eReadWrite, FM::kDefaultFileMode).GetError());
         errors.push_back(FM::KCStFileWrite(path).GetError());
+        // Asked, a refused path goes on telling why.
+        path.GetFileSize();
+        path.GetFileLastWriteTime();
+        FM::KCStPath appended = path;
+        appended.Append("x.xml");
+        errors.push_back(appended.GetError());
         errors.push_back(FM::CreateFolder(path));
         errors.push_back(FM::DeleteFileSystemObject(path));
         return errors;
@@ -114,8 +120,9 @@ TEST_F(Names, OfADeviceAreRefusedByEveryFunctionThatTakesAPath)
     EXPECT_THAT(disk.Names(), IsEmpty());
 
     // A name that only begins like a device's is a file's, and so is one that ".." steps out of.
-    const std::vector<KTErr> usable = {eNoErr, eNoErr, eNoErr, eNoErr, eNoErr, eNoErr,          eNoErr,
-                                       eNoErr, eNoErr, eNoErr, eNoErr, eNoErr, eFMIsNotAFolder, eNoErr};
+    const std::vector<KTErr> usable = {eNoErr, eNoErr, eNoErr, eNoErr,          eNoErr,
+                                       eNoErr, eNoErr, eNoErr, eNoErr,          eNoErr,
+                                       eNoErr, eNoErr, eNoErr, eFMIsNotAFolder, eNoErr};
     for (const char* leaf :
          {"auxiliary.xml", "COM10", "nul-a", "CON_1.xml", "LPT", ".aux", "aux\\..\\aux1.xml"}) {
         SCOPED_TRACE(leaf);

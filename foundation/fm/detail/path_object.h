@@ -42,6 +42,8 @@ class KCStPath;
 /// eFMTranslateFileNameFailed for a path whose name was refused, which holds no reference: every function
 /// that takes the path answers it, and so do its copies. eNoErr for any other path.
 KTErr RefusalOf(const KCStPath& path);
+/// Stores a query's code in the path, unless the path was refused: that reason it keeps.
+void StoreUnlessRefused(const KCStPath& path, KTErr error);
 
 /// A new reference to the path, normalised, if it is absolute, short enough and its text converts. Else
 /// `out` stays.
