@@ -26,17 +26,18 @@ bool SameLetters(std::u16string_view text, std::u16string_view capitals)
     return std::ranges::equal(text, capitals, {}, Upper);
 }
 
+bool IsDeviceNumber(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || kSuperscripts.find(c) != kSuperscripts.npos;
+}
+
 bool IsDeviceStem(std::u16string_view stem)
 {
-    if (std::ranges::any_of(kDevices, [&](std::u16string_view device) { return SameLetters(stem, device); }))
-        return true;
-    if (stem.size() != 4)
-        return false;
-    const char16_t number = stem.back();
-    return std::ranges::any_of(
-               kNumberedDevices,
-               [&](std::u16string_view device) { return SameLetters(stem.substr(0, 3), device); }) &&
-           ((number >= u'0' && number <= u'9') || kSuperscripts.find(number) != kSuperscripts.npos);
+    const auto named = [&](std::u16string_view device) { return SameLetters(stem, device); };
+    const auto numbered = [&](std::u16string_view device) {
+        return stem.size() == 4 && SameLetters(stem.substr(0, 3), device) && IsDeviceNumber(stem[3]);
+    };
+    return std::ranges::any_of(kDevices, named) || std::ranges::any_of(kNumberedDevices, numbered);
 }
 
 /// Of "aux .txt", "aux".
@@ -44,12 +45,6 @@ std::u16string_view Stem(std::u16string_view part)
 {
     part = part.substr(0, part.find(u'.'));
     return part.substr(0, part.find_last_not_of(u' ') + 1);
-}
-
-template <class Char>
-bool EndsInDotOrBlank(std::basic_string_view<Char> name)
-{
-    return !name.empty() && (name.back() == '.' || name.back() == ' ');
 }
 
 } // namespace
@@ -80,12 +75,13 @@ KTErr RefuseDevices(const fs::path& path)
 KTErr RefuseFolderNames(const fs::path& folder)
 {
     for (const fs::path& name : folder.relative_path()) {
-        std::basic_string_view<fs::path::value_type> text = name.native();
         if (IsStep(name))
             continue;
+        // The one final dot that Windows takes from a name on the way may go; no other, and no blank.
+        std::basic_string_view<fs::path::value_type> text = name.native();
         if (text.ends_with('.'))
             text.remove_suffix(1);
-        if (EndsInDotOrBlank(text))
+        if (text.ends_with('.') || text.ends_with(' '))
             return eFMTranslateFileNameFailed;
     }
     return eNoErr;
