@@ -12,10 +12,14 @@
 #include <gmock/gmock.h>
 #include <windows.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 
 namespace {
@@ -23,22 +27,65 @@ namespace {
 using namespace kvKalvoV9_9;
 using testing::IsEmpty;
 
-/// Runs `call`, and ends the program if it has not returned within the tests' patience: a read of a
-/// device such as AUX may never return, and a hang is to fail, not to block.
-void WithinPatience(const std::string& what, const std::function<void()>& call)
-{
-    auto returned = std::make_shared<support::Event>();
-    std::thread([call, returned] {
-        call();
-        returned->Set();
-    }).detach();
-    if (!returned->Wait()) {
-        std::fprintf(stderr, "%s did not return in %lld s\n", what.c_str(),
-                     static_cast<long long>(support::kPatience.count()));
-        std::fflush(nullptr);
-        std::_Exit(EXIT_FAILURE);
+/// Ends the program when a call that it watches has not returned within the tests' patience: a read of
+/// a device such as AUX may never return, and a hang is to fail, not to block. The calls run on the
+/// test's own thread, and one thread watches them all.
+class Watchdog {
+public:
+    Watchdog() : m_thread([this] { Watch(); }) {}
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    ~Watchdog()
+    {
+        Change([&] { m_stopping = true; });
+        m_thread.join();
     }
-}
+
+    void Within(const std::string& what, const std::function<void()>& call)
+    {
+        Change([&] {
+            m_what = what;
+            m_deadline = std::chrono::steady_clock::now() + support::kPatience;
+            ++m_call;
+        });
+        call();
+        Change([&] { m_what.clear(); });
+    }
+
+private:
+    template <class Step>
+    void Change(Step step)
+    {
+        const std::scoped_lock lock(m_mutex);
+        step();
+        m_changed.notify_all();
+    }
+
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping) {
+            const unsigned call = m_call;
+            const auto returned = [&] { return m_stopping || m_call != call || m_what.empty(); };
+            if (m_what.empty()) {
+                m_changed.wait(lock, [&] { return m_stopping || !m_what.empty(); });
+            } else if (!m_changed.wait_until(lock, m_deadline, returned)) {
+                std::fprintf(stderr, "%s did not return in %lld s\n", m_what.c_str(),
+                             static_cast<long long>(support::kPatience.count()));
+                std::fflush(nullptr);
+                std::_Exit(EXIT_FAILURE);
+            }
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::string m_what;
+    std::chrono::steady_clock::time_point m_deadline;
+    unsigned m_call = 0;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
 
 struct Cue : XML::KCXMLable {
     void SerializeXML(XML::KCXMLSerializer& s) override
@@ -54,7 +101,7 @@ protected:
     // Removing the folder may meet a device too, where a write went wrong.
     ~Names() override
     {
-        WithinPatience("Removing the test's folder", [this] { scratch.reset(); });
+        watchdog.Within("Removing the test's folder", [this] { scratch.reset(); });
     }
 
     /// By the text, as a console joins it: the standard library would take "x:aux" for a drive's path.
@@ -99,6 +146,7 @@ protected:
         return errors;
     }
 
+    Watchdog watchdog;
     std::unique_ptr<support::TempFolder> scratch = std::make_unique<support::TempFolder>();
     const support::TempFolder& disk = *scratch;
 };
@@ -113,7 +161,7 @@ TEST_F(Names, OfADeviceAreRefusedByEveryFunctionThatTakesAPath)
         for (const std::string& name : {In(leaf), In(std::string(leaf) + "\\show.xml")}) {
             SCOPED_TRACE(name);
             std::vector<KTErr> errors;
-            WithinPatience(name, [&] { errors = WrittenAndRead(name); });
+            watchdog.Within(name, [&] { errors = WrittenAndRead(name); });
             EXPECT_THAT(errors, testing::Each(eFMTranslateFileNameFailed));
         }
     }
@@ -126,7 +174,7 @@ TEST_F(Names, OfADeviceAreRefusedByEveryFunctionThatTakesAPath)
     for (const char* leaf :
          {"auxiliary.xml", "COM10", "nul-a", "CON_1.xml", "LPT", ".aux", "aux\\..\\aux1.xml"}) {
         SCOPED_TRACE(leaf);
-        WithinPatience(leaf, [&] { EXPECT_EQ(WrittenAndRead(In(leaf)), usable); });
+        watchdog.Within(leaf, [&] { EXPECT_EQ(WrittenAndRead(In(leaf)), usable); });
     }
     EXPECT_THAT(disk.Names(), IsEmpty());
 }
