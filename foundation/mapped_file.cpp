@@ -57,6 +57,8 @@ KCStMappedMemObj::~KCStMappedMemObj()
 
 KTErr KCStMappedMemObj::MapExisting(const FM::KCStPath& path)
 {
+    if (const KTErr refusal = FM::RefusalOf(path))
+        return refusal;
     return GuardedMapping([&] {
         auto view = std::make_unique<View>(path, ipc::read_only);
         const auto size = path.GetFileSize();

@@ -47,8 +47,13 @@ Error RenameOver(const std::string& from, const std::string& to);
 /// Replaces a file called `to`.
 Error CopyOver(const std::string& from, const std::string& to);
 
+/// What a name gives that is longer than the call can take.
+inline constexpr Error kNameTooLong = 206;
+
 /// An empty file in the folder, called by the prefix, a number that the system picks, and ".tmp".
 Error CreateUniqueFile(const std::string& folder, const char* prefix, std::string& name);
+/// Whether CreateUniqueFile can make a name in the folder: kNameTooLong where the folder's is too long.
+Error FitsUniqueFile(const std::string& folder);
 
 Error IsReadOnly(const std::string& name, bool& readOnly);
 

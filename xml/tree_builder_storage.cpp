@@ -3,6 +3,7 @@
 
 #include "foundation/detail/guarded.h"
 #include "foundation/fm/detail/atomic_write.h"
+#include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/open_file.h"
 #include "foundation/mapped_file.h"
 
@@ -17,6 +18,8 @@ KTErr CXMLTreeBuilder::BuildFromKCStMemObj(const Utils::KCStConstMemObj& block)
 
 KTErr CXMLTreeBuilder::BuildFromFile(const FM::KCStPath& path)
 {
+    if (const KTErr refusal = FM::RefusalOf(path))
+        return refusal;
     return Guarded(eGenericErr, [&] { return BuildFromKCStMemObj(Utils::KCStFileReadMemObj(path)); });
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/fm/bundles.h"
 
+#include "foundation/fm/detail/path_object.h"
+
 namespace kvKalvoV9_9::FM {
 namespace {
 
@@ -11,6 +13,8 @@ constexpr const char* kExecutableToBundle = "../../..";
 
 KTErr Join(const KCStPath& bundle, const char* folder, KCStPath& out)
 {
+    if (const KTErr refusal = RefusalOf(bundle))
+        return refusal;
     KTPathType* joined = nullptr;
     if (const KTErr error = CreatePathRef(bundle.GetPathRef(), folder, joined))
         return error;
@@ -82,6 +86,8 @@ KTErr GetPathToBundleLinux32Folder(const KCStPath& bundle, KCStPath& out)
 
 KTErr GetPathToBundleMainExecutable(const KCStPath& bundle, KCStPath& out)
 {
+    if (const KTErr refusal = RefusalOf(bundle))
+        return refusal;
     if (!IsExistingBundle(bundle))
         return eNotABundle;
     // The name first, since `out` may be the bundle itself.
@@ -95,6 +101,8 @@ KTErr GetPathToBundleMainExecutable(const KCStPath& bundle, KCStPath& out)
 
 KTErr GetPathToBundleGivenMainExecutable(const KCStPath& executable, KCStPath& out)
 {
+    if (const KTErr refusal = RefusalOf(executable))
+        return refusal;
     out = executable;
     out.Append(kExecutableToBundle);
     return IsBundlePath(out) ? eNoErr : eNotABundle;

@@ -26,6 +26,8 @@ KTErr CreatePathRefToCacheFile(KTPathType* path, KTPathType*& out)
 // The text for the debugger goes on showing which path this is the mirror of.
 KCStCachePath::KCStCachePath(const KCStPath& path) : KCStPath(path)
 {
+    if (RefusalOf(*this))
+        return;
     if (const KTErr error = CreatePathRefToCacheFile(m_ref, m_ref)) {
         // Else whoever writes the cache file would overwrite its source.
         Clear();

@@ -1,5 +1,6 @@
 #include "foundation/fm/file.h"
 
+#include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/detail/transfers.h"
 
 #include <cstring>
@@ -10,7 +11,8 @@ KCStFile::KCStFile() = default;
 
 KCStFile::KCStFile(const KCStPath& path, KEPermitions permission) : m_pathText(path.GetPathString())
 {
-    Store(OpenFile(path.GetPathRef(), permission, m_ref));
+    const KTErr refusal = RefusalOf(path);
+    Store(refusal ? refusal : OpenFile(path.GetPathRef(), permission, m_ref));
 }
 
 KCStFile::~KCStFile()

@@ -2,6 +2,7 @@
 #include "foundation/fm/file.h"
 
 #include "foundation/detail/guarded.h"
+#include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/detail/transfers.h"
 
 namespace kvKalvoV9_9::FM {
@@ -77,7 +78,8 @@ KTErr KCStFileWrite::SetFileSize(unsigned long long size) const
 KCStFileCreate::KCStFileCreate(const KCStPath& path, KECreateFlags flags, KEPermitions permission,
                                unsigned short mode)
 {
-    Store(CreateAFile(path.GetPathRef(), flags, permission, m_ref, mode));
+    const KTErr refusal = RefusalOf(path);
+    Store(refusal ? refusal : CreateAFile(path.GetPathRef(), flags, permission, m_ref, mode));
     m_pathText = path.GetPathString();
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/fm/folders.h"
 
+#include "foundation/fm/detail/new_folders.h"
 #include "foundation/fm/detail/path_object.h"
+#include "foundation/fm/detail/system_names.h"
 #include "platform/file.h"
 
 #include <boost/filesystem/directory.hpp>
@@ -9,20 +11,26 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace kvKalvoV9_9::FM {
 namespace {
 
-KTErr CreateWithParents(const fs::path& folder)
+KTErr CreateWithParents(const fs::path& folder, std::vector<fs::path>& made)
 {
     if (!folder.is_absolute())
         return eFMFileNotFound;
     if (const fs::file_status status = fs::status(folder); fs::exists(status))
         return fs::is_directory(status) ? eNoErr : eFMIsNotAFolder;
-    if (const KTErr error = CreateWithParents(folder.parent_path()))
+    if (const KTErr error = CreateWithParents(folder.parent_path(), made))
         return error;
     // A text that ends in a separator has become "name/.", whose parent is the folder itself.
-    return folder.filename_is_dot() || fs::create_directory(folder) ? eNoErr : eFMCreateFailed;
+    if (folder.filename_is_dot())
+        return eNoErr;
+    if (!fs::create_directory(folder))
+        return eFMCreateFailed;
+    made.push_back(folder);
+    return eNoErr;
 }
 
 // Whether the object is, or holds at any depth, a read-only file. Links to folders are not followed,
@@ -61,16 +69,44 @@ KTErr CurrentItem(const fs::directory_iterator& items, KTPathType*& item)
 
 } // namespace
 
+NewFolders::~NewFolders()
+{
+    for (auto folder = m_made.rbegin(); folder != m_made.rend(); ++folder) {
+        boost::system::error_code ignored;
+        fs::remove(*folder, ignored);
+    }
+}
+
+KTErr NewFolders::Create(const fs::path& folder)
+{
+    return GuardedOnDisk(eFMCreateFailed, [&] {
+        if (const KTErr error = RefuseFolderNames(folder.parent_path()))
+            return error;
+        return CreateWithParents(folder, m_made);
+    });
+}
+
+KTErr NewFolders::CreateToHold(const fs::path& folder)
+{
+    const KTErr error = RefuseFolderNames(folder);
+    return error ? error : Create(folder);
+}
+
 KTErr CreateFolder(KTPathType* folder)
 {
     if (!folder)
         return eFMFileNotFound;
-    return GuardedOnDisk(eFMCreateFailed, [&] { return CreateWithParents(folder->path); });
+    NewFolders folders;
+    const KTErr error = folders.Create(folder->path);
+    if (error == eNoErr)
+        folders.Keep();
+    return error;
 }
 
 KTErr CreateFolder(const KCStPath& folder)
 {
-    return CreateFolder(folder.GetPathRef());
+    const KTErr refusal = RefusalOf(folder);
+    return refusal ? refusal : CreateFolder(folder.GetPathRef());
 }
 
 KTErr DeleteFileSystemObject(KTPathType* path)
@@ -80,7 +116,8 @@ KTErr DeleteFileSystemObject(KTPathType* path)
 
 KTErr DeleteFileSystemObject(const KCStPath& path)
 {
-    return DeleteFileSystemObject(path.GetPathRef());
+    const KTErr refusal = RefusalOf(path);
+    return refusal ? refusal : DeleteFileSystemObject(path.GetPathRef());
 }
 
 KTErr DeleteFileSystemObjectRecursively(KTPathType* path)
@@ -90,7 +127,8 @@ KTErr DeleteFileSystemObjectRecursively(KTPathType* path)
 
 KTErr DeleteFileSystemObjectRecursively(const KCStPath& path)
 {
-    return DeleteFileSystemObjectRecursively(path.GetPathRef());
+    const KTErr refusal = RefusalOf(path);
+    return refusal ? refusal : DeleteFileSystemObjectRecursively(path.GetPathRef());
 }
 
 KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to)
@@ -109,7 +147,8 @@ KTErr MoveFileSystemObject(KTPathType* from, KTPathType* to)
 
 KTErr MoveFileSystemObject(const KCStPath& from, const KCStPath& to)
 {
-    return MoveFileSystemObject(from.GetPathRef(), to.GetPathRef());
+    const KTErr refusal = RefusalOf(from) ? RefusalOf(from) : RefusalOf(to);
+    return refusal ? refusal : MoveFileSystemObject(from.GetPathRef(), to.GetPathRef());
 }
 
 KTErr DuplicateFile(KTPathType* from, KTPathType* to, KECreateFlags flags)
@@ -129,7 +168,8 @@ KTErr DuplicateFile(KTPathType* from, KTPathType* to, KECreateFlags flags)
 
 KTErr DuplicateFile(const KCStPath& from, const KCStPath& to, KECreateFlags flags)
 {
-    return DuplicateFile(from.GetPathRef(), to.GetPathRef(), flags);
+    const KTErr refusal = RefusalOf(from) ? RefusalOf(from) : RefusalOf(to);
+    return refusal ? refusal : DuplicateFile(from.GetPathRef(), to.GetPathRef(), flags);
 }
 
 KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item)

@@ -5,7 +5,10 @@
 
 namespace kvKalvoV9_9::FM {
 
-/// With every missing parent. A folder that exists already is fine.
+/// With every missing parent. A folder that exists already is fine. A name on the way to it that ends in
+/// a blank, or in a dot after a dot or a blank, gives eFMTranslateFileNameFailed: Windows would make the
+/// folder without them, and a path that goes on through it would not find it. A failure removes the folders
+/// that the call made.
 KV_API KTErr CreateFolder(KTPathType* folder);
 KV_API KTErr CreateFolder(const KCStPath& folder);
 
@@ -28,7 +31,7 @@ KV_API KTErr DuplicateFile(const KCStPath& from, const KCStPath& to, KECreateFla
 // A folder's items, without "." and "..". Each item is a new reference. eFMEndOfFolder ends the
 // iteration, which is then released and null. An item whose path is too long, or whose name the file
 // names' code page cannot write (eFMTranslateFileNameFailed), gives its error and no reference, and the
-// iteration goes on past it with the next call.
+// iteration goes on past it with the next call. So does an item with a device's name (path_ref.h).
 
 KV_API KTErr FindFirstFolderItem(KTPathType* folder, void*& iterator, KTPathType*& item);
 KV_API KTErr FindNextFolderItem(void*& iterator, KTPathType*& item);

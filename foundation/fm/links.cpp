@@ -103,7 +103,7 @@ void KCStPath::ResolveFileSystemLink()
 {
     KTPathType* target = nullptr;
     if (!m_ref)
-        SetError(eFMIllegalPathRef);
+        StoreUnlessRefused(*this, eFMIllegalPathRef);
     else if (FM::ResolveFileSystemLink(m_ref, target) == eNoErr)
         TakeOver(target);
 }

@@ -1,8 +1,8 @@
 #include "foundation/fm/open_file.h"
 
+#include "foundation/fm/detail/new_folders.h"
 #include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/detail/transfers.h"
-#include "foundation/fm/folders.h"
 #include "platform/file.h"
 
 #include <cstdint>
@@ -89,12 +89,15 @@ KTErr CreateAFile(KTPathType* path, KECreateFlags flags, KEPermitions permission
     if (!path)
         return eMemNullPointer;
     return Guarded(eGenericErr, [&] {
-        KTPathType parent{path->path.parent_path()};
-        if (const KTErr error = CreateFolder(&parent))
-            return error;
         if (flags < eOpenOrCreate || flags > eCreateOrTruncate)
             return eGenericErr;
-        return Open(path, permission, kDispositions[flags], out);
+        NewFolders folders;
+        if (const KTErr error = folders.CreateToHold(path->path.parent_path()))
+            return error;
+        const KTErr error = Open(path, permission, kDispositions[flags], out);
+        if (error == eNoErr)
+            folders.Keep();
+        return error;
     });
 }
 

@@ -15,7 +15,8 @@ KV_API bool IsValidOpenFileRef(KTOpenFileType* ref);
 
 /// An existing file. Others may read it meanwhile only with eReadOnly.
 KV_API KTErr OpenFile(KTPathType* path, KEPermitions permission, KTOpenFileType*& out);
-/// Creates missing parent folders too. Others may read the file meanwhile if the permission reads.
+/// Creates missing parent folders too, as CreateFolder does, and removes them again if the file is refused.
+/// Others may read the file meanwhile if the permission reads.
 KV_API KTErr CreateAFile(KTPathType* path, KECreateFlags flags, KEPermitions permission, KTOpenFileType*& out,
                          unsigned short mode);
 /// Leaves the invalid reference behind.

@@ -1,6 +1,8 @@
 // The members that need the shell are in links.cpp and system_folders.cpp.
 #include "foundation/fm/path.h"
 
+#include "foundation/fm/detail/path_object.h"
+
 namespace kvKalvoV9_9::FM {
 namespace {
 
@@ -14,6 +16,18 @@ Text TextOf(KTPathType* ref, const char* (*get)(KTPathType*, Text&))
 
 } // namespace
 
+KTErr RefusalOf(const KCStPath& path)
+{
+    return !path.GetPathRef() && path.GetError() == eFMTranslateFileNameFailed ? eFMTranslateFileNameFailed
+                                                                               : eNoErr;
+}
+
+void StoreUnlessRefused(const KCStPath& path, KTErr error)
+{
+    if (!RefusalOf(path))
+        path.SetError(error);
+}
+
 KCStPath::KCStPath() : KUValidatable(eFMIllegalPathRef) {}
 
 KCStPath::KCStPath(const char* text) : KCStPath()
@@ -25,6 +39,8 @@ KCStPath::KCStPath(const char* text) : KCStPath()
 KCStPath::KCStPath(const KCStPath& base, const char* relative)
     : KCStPath(base.IsValid() ? base.m_ref : nullptr, relative)
 {
+    if (const KTErr refusal = RefusalOf(base))
+        SetError(refusal);
 }
 
 KCStPath::KCStPath(KTPathType* ref, const char* relative) : KCStPath()
@@ -50,12 +66,20 @@ KCStPath& KCStPath::operator=(KTPathType* ref)
 
 KCStPath& KCStPath::operator=(const KCStPath& other)
 {
+    if (const KTErr refusal = RefusalOf(other)) {
+        Clear();
+        SetError(refusal);
+        return *this;
+    }
     return *this = other.m_ref;
 }
 
 void KCStPath::Append(const char* relative)
 {
-    Record(m_ref ? CreatePathRef(m_ref, relative, m_ref) : eFMIllegalPathRef);
+    if (m_ref)
+        Record(CreatePathRef(m_ref, relative, m_ref));
+    else
+        StoreUnlessRefused(*this, eFMIllegalPathRef);
 }
 
 void KCStPath::Clear()
@@ -123,14 +147,14 @@ KCPathString KCStPath::GetRelativeDifference(KTPathType* to) const
 unsigned long long KCStPath::GetFileSize() const
 {
     unsigned long long size = 0;
-    SetError(GetFileSizeFromPathRef(m_ref, size));
+    StoreUnlessRefused(*this, GetFileSizeFromPathRef(m_ref, size));
     return size;
 }
 
 long long KCStPath::GetFileLastWriteTime() const
 {
     long long time = 0;
-    SetError(GetFileLastWriteTimeFromPathRef(m_ref, time));
+    StoreUnlessRefused(*this, GetFileLastWriteTimeFromPathRef(m_ref, time));
     return time;
 }
 
@@ -185,7 +209,7 @@ bool KCStPath::IsValidSelf() const
 {
     const bool valid = FM::IsValid(m_ref);
     if (!valid)
-        SetError(eFMIllegalPathRef);
+        StoreUnlessRefused(*this, eFMIllegalPathRef);
     return valid;
 }
 

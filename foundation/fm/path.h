@@ -6,7 +6,9 @@
 namespace kvKalvoV9_9::FM {
 
 /// Owns a path reference; the members do what the functions of path_ref.h do. Without a path the error
-/// is eFMIllegalPathRef. Const members write the error too, so one thread uses an object at a time.
+/// is eFMIllegalPathRef, but for a text refused for its name: that stays eFMTranslateFileNameFailed, in
+/// copies and joins too, and every function that takes the path answers it. Const members write the
+/// error too, so one thread uses an object at a time.
 class KV_API KCStPath : public KUValidatable {
 public:
     KCStPath();

@@ -1,11 +1,13 @@
 #include "foundation/fm/path_ref.h"
 
 #include "foundation/fm/detail/path_object.h"
+#include "foundation/fm/detail/system_names.h"
 #include "platform/code_page.h"
 #include "platform/file.h"
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -17,6 +19,8 @@ KTErr Settle(fs::path& path)
     path = path.lexically_normal();
     if (!path.is_absolute())
         return eFMIncompletePath;
+    if (const KTErr error = RefuseDevices(path))
+        return error;
     const auto text = TextOf(path);
     if (!text)
         return eFMTranslateFileNameFailed;
@@ -94,9 +98,16 @@ KTErr NormalizePathString(const char* text, KCPathString& out)
         const auto path = PathOf(text);
         if (!path)
             return eFMTranslateFileNameFailed;
+        // Windows takes ".." by the text, as this library does, but the long form is looked up name
+        // by name on the disk: of "a\missing\..\b" it finds none, though the file "a\b" exists.
+        const fs::path lexical = path->lexically_normal();
+        if (const KTErr error = RefuseDevices(lexical))
+            return error;
+        const bool steps = std::ranges::any_of(*path, [](const fs::path& name) { return name == ".."; });
+        const fs::path& lookup = steps ? lexical : *path;
         std::string name = text;
-        if (fs::exists(*path))
-            if (const auto error = platform::LongName(text, name))
+        if (fs::exists(lookup))
+            if (const auto error = platform::LongName(steps ? NativeText(lexical) : text, name))
                 return error == platform::kNoTranslation ? eFMTranslateFileNameFailed : eFMPathTooLong;
         if (name.size() > kMaxPathLength)
             return eFMPathTooLong;

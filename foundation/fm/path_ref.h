@@ -2,7 +2,11 @@
 // Texts are in the code page of the system's file names, the ANSI one unless the host has chosen the OEM
 // one. A text whose bytes form no character of it, or an object's name with a character that it lacks,
 // gives eFMTranslateFileNameFailed: the system would put a look-alike in its place, which names another
-// file. A reference that is passed in stays the caller's, and may be null.
+// file. So does a device's name anywhere in a path, before the system sees it: CON, PRN, AUX, NUL, COM0
+// to COM9, LPT0 to LPT9 (also with a superscript 1, 2 or 3), CONIN$ and CONOUT$, in any case, alone or
+// before a dot, a colon or blanks, as in "aux.xml" or "Nul .txt". Windows has one of each in every folder,
+// and would write to the device, or wait for good on a read of it. A reference that is passed in stays
+// the caller's, and may be null.
 #pragma once
 
 #include "foundation/errors.h"
@@ -47,7 +51,8 @@ KV_API const char* GetLeaf(KTPathType* path, KCNameString& out);
 /// leads to another drive or server: there it is all of `to`.
 KV_API KTErr GetRelativeDifference(KTPathType* from, KTPathType* to, KCPathString& out);
 
-/// Writes out the 8.3 names in an existing object's path; any other text stays as it is.
+/// Writes out the 8.3 names in an existing object's path, whose ".." steps are taken first, as Windows
+/// takes them; any other text stays as it is.
 KV_API KTErr NormalizePathString(const char* text, KCPathString& out);
 /// Removes a long-path prefix.
 KV_API KTErr UnNormalizePathString(KCPathString& text);

@@ -75,6 +75,19 @@ std::optional<std::string> TextOf(const fs::path& path)
     }
 }
 
+std::optional<std::u16string> Utf16Of(const fs::path& path)
+{
+    if constexpr (kWidePaths) {
+        return std::u16string(path.native().begin(), path.native().end());
+    } else {
+        std::u16string text;
+        const std::string bytes(path.native().begin(), path.native().end());
+        if (platform::FileNameToUtf16(bytes, text) != platform::kSuccess)
+            return std::nullopt;
+        return text;
+    }
+}
+
 std::string NativeText(const fs::path& path)
 {
     return TextOf(path).value();

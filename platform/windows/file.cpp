@@ -10,6 +10,11 @@ namespace {
 
 static_assert(kFileExists == ERROR_FILE_EXISTS);
 static_assert(kAccessDenied == ERROR_ACCESS_DENIED);
+static_assert(kNameTooLong == ERROR_FILENAME_EXCED_RANGE);
+
+// The name that GetTempFileName makes must fit its buffer of MAX_PATH, which Windows checks and Wine does
+// not: a folder of this many characters leaves room for the name and its end.
+constexpr std::size_t kLongestUniqueFileFolder = MAX_PATH - 14;
 
 // In the order of Disposition and of Origin.
 constexpr DWORD kDispositions[] = {OPEN_EXISTING, OPEN_ALWAYS, CREATE_NEW, CREATE_ALWAYS};
@@ -113,16 +118,22 @@ Error CopyOver(const std::string& from, const std::string& to)
     return Outcome(CopyFileW(wideFrom.c_str(), wideTo.c_str(), FALSE));
 }
 
+Error FitsUniqueFile(const std::string& folder)
+{
+    std::wstring wide;
+    if (const Error error = WideName(folder, wide))
+        return error;
+    return wide.size() > kLongestUniqueFileFolder ? kNameTooLong : kSuccess;
+}
+
 Error CreateUniqueFile(const std::string& folder, const char* prefix, std::string& name)
 {
     std::wstring wideFolder;
     std::wstring widePrefix;
     if (const Error error = WideNames(folder, wideFolder, prefix, widePrefix))
         return error;
-    // The name that the call makes must fit the buffer, which Windows checks and Wine does not.
-    constexpr std::size_t kLongestFolder = MAX_PATH - 14;
-    if (wideFolder.size() > kLongestFolder)
-        return ERROR_BUFFER_OVERFLOW;
+    if (wideFolder.size() > kLongestUniqueFileFolder)
+        return kNameTooLong;
     wchar_t buffer[MAX_PATH];
     if (GetTempFileNameW(wideFolder.c_str(), widePrefix.c_str(), 0, buffer) == 0)
         return LastError();

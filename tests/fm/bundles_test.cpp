@@ -41,5 +41,14 @@ TEST_F(Bundle, LeadsToItsExecutableAndBack)
     EXPECT_EQ(path, At("a"));
 }
 
+TEST_F(Bundle, NamedAfterADeviceIsRefusedForItsName)
+{
+    KCStPath out;
+    EXPECT_EQ(GetPathToBundleDLLFolder(At("Aux.bundle"), out), eFMTranslateFileNameFailed);
+    EXPECT_EQ(GetPathToBundleMainExecutable(At("nul.bundle"), out), eFMTranslateFileNameFailed);
+    EXPECT_EQ(GetPathToBundleGivenMainExecutable(At("com1.bundle/Contents/Win32/com1.dll"), out),
+              eFMTranslateFileNameFailed);
+}
+
 } // namespace
 } // namespace kvKalvoV9_9::FM

@@ -39,6 +39,20 @@ TEST_F(Files, TheConfigurationIsWrittenByteForByte)
     EXPECT_EQ(config.GetXML().GetError(), -6006);
 }
 
+TEST_F(Files, NoConfigurationIsReadOrWrittenUnderADevicesName)
+{
+    // Windows would read and write the device, and a read of AUX may wait for good.
+    for (const char* name : {"AUX/RemotePraxitone.config", "nul.config", "Com1 .config"}) {
+        SCOPED_TRACE(name);
+        KCXMLConfigFile read(Path(name));
+        EXPECT_EQ(read.Read(), eFMTranslateFileNameFailed);
+        KCXMLConfigFile written(Path(name));
+        written.SetElementText("LCPxIP", "10.0.0.7");
+        EXPECT_EQ(written.Write(), eFMTranslateFileNameFailed);
+    }
+    EXPECT_THAT(folder.Names(), testing::IsEmpty());
+}
+
 TEST_F(Files, KeysAreTheRootsFirstChildrenOfTheirName)
 {
     folder.Write("c", "<?xml version='1.0'?><!-- by hand --><Any>\r\n<A> 1 </A><A>2</A><In><B>3</B></In>"

@@ -1,5 +1,6 @@
 #include "foundation/fm/detail/atomic_write.h"
 
+#include "foundation/fm/detail/new_folders.h"
 #include "foundation/fm/detail/path_object.h"
 #include "foundation/fm/detail/transfers.h"
 #include "foundation/fm/folders.h"
@@ -28,6 +29,10 @@ KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
     if (IsReadOnlyFile(target))
         return ConvertErrorWIN(platform::kAccessDenied);
 
+    // The folders made for the draft go again when the file is not replaced.
+    NewFolders folders;
+    if (const KTErr error = folders.CreateToHold(target.parent_path()))
+        return error;
     // Beside the target, because only a rename within one volume is a single step.
     KTPathType draft{target.parent_path() / fs::unique_path(kDraftName)};
     KTOpenFileType* file = nullptr;
@@ -39,6 +44,8 @@ KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
         error = ConvertErrorWIN(platform::RenameOver(NativeText(draft.path), NativeText(target)));
     if (error != eNoErr)
         DeleteFileSystemObject(&draft);
+    else
+        folders.Keep();
     return error;
 }
 
@@ -46,6 +53,8 @@ KTErr ReplaceThroughDraft(const fs::path& target, std::string_view bytes)
 
 KTErr WriteFileAtomically(const KCStPath& path, std::string_view bytes)
 {
+    if (const KTErr refusal = RefusalOf(path))
+        return refusal;
     if (!path.GetPathRef())
         return eMemNullPointer;
     return Guarded(eGenericErr, [&] { return ReplaceThroughDraft(path.GetPathRef()->path, bytes); });

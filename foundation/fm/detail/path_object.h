@@ -27,6 +27,8 @@ std::optional<fs::path> PathOf(std::string_view text);
 std::optional<std::string> TextOf(const fs::path& path);
 /// Of a path that a reference holds or is made of, whose text is known to convert.
 std::string NativeText(const fs::path& path);
+/// The path's characters; nothing where the file names' code page has none for its bytes.
+std::optional<std::u16string> Utf16Of(const fs::path& path);
 
 /// ConvertErrorWIN, but a name that the file names' code page cannot carry is the path's fault.
 KTErr ConvertNameError(platform::Error error);
@@ -34,6 +36,14 @@ KTErr ConvertNameError(platform::Error error);
 struct KTPathType {
     fs::path path;
 };
+
+class KCStPath;
+
+/// eFMTranslateFileNameFailed for a path whose name was refused, which holds no reference: every function
+/// that takes the path answers it, and so do its copies. eNoErr for any other path.
+KTErr RefusalOf(const KCStPath& path);
+/// Stores a query's code in the path, unless the path was refused: that reason it keeps.
+void StoreUnlessRefused(const KCStPath& path, KTErr error);
 
 /// A new reference to the path, normalised, if it is absolute, short enough and its text converts. Else
 /// `out` stays.
