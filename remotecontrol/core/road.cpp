@@ -81,6 +81,8 @@ int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, c
         call(*connection, handle);
     } catch (const Connection::StillGreeting&) {
         return withdraw(RPX_BUSY);
+    } catch (const Connection::GivenUp&) {
+        return withdraw(RPX_LINK_DOWN);
     } catch (const rpc::Error&) {
         DebugTrace("\n%s : Remote Call %s failed", names.operation, names.method);
         return withdraw(RPX_REMOTE_CALL_FAILED);

@@ -83,6 +83,9 @@ Connection::Turn::Turn(Connection& connection, Use use) : m_connection(connectio
         throw StillGreeting();
     // Bounded by the time-outs of the use before.
     connection.m_monitor.wait([&] { return connection.m_use == Use::None || connection.m_retired; });
+    // Nothing has gone out: for a request, the link is as good as down.
+    if (use == Use::Request && (connection.m_retired || connection.m_greeting == Greeting::Failed))
+        throw GivenUp();
     if (connection.m_retired)
         throw rpc::Error(rpc::ErrorId::cancelled);
     connection.m_use = use;

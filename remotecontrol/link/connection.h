@@ -23,6 +23,9 @@ public:
     /// Thrown by Call when the greeting takes long. The rack host may be holding it up for a
     /// callback that this very call comes from, so waiting on could never succeed.
     struct StillGreeting {};
+    /// Thrown by Call when the connection was given up, or its greeting failed, before anything was
+    /// sent on it.
+    struct GivenUp {};
 
     /// With a greeting due, requests wait for it: before, the rack host could not answer them.
     Connection(Number number, const std::string& address, int port, Greeting greeting);
