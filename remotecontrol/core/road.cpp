@@ -78,7 +78,10 @@ int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, c
         return completed ? RPX_OK : result;
     };
     try {
+        const auto sent = Liveness::Clock::now();
         call(*connection, handle);
+        if (request->mode == Mode::CallerWaits)
+            connection->Owe(sent);
     } catch (const Connection::StillGreeting&) {
         return withdraw(RPX_BUSY);
     } catch (const Connection::GivenUp&) {
