@@ -312,9 +312,17 @@ typedef struct RPX_CALLBACK_TABLE {
      * back, the library removes that peer's mirror if the rack host still runs it, and no callback
      * tells of that; meanwhile a call answers RPX_BUSY and RPXRelease RPX_RELEASE_REFUSED. The
      * record is the library's and may change later. [monitor]
-     * The link is lost when a ping fails, or when the rack host has answered nothing for a call's
-     * time-out (10 s), and it returns once a ping on a new connection is answered and the rack host
-     * there has taken the console's greeting. A rack host that ends the connection and answers again
+     * The link is lost when a ping fails, or when the rack host has had something to answer and
+     * been heard from in no way for a call's time-out (10 s): heard are a reply to a call or a
+     * ping and any call back, and the silence runs on from one call to the next. It is lost as well
+     * when the rack host has taken a getter and then made no call of any kind to the console for
+     * that time: no answer, however late, no progress, no notification. Then its replies still
+     * arrive but its calls to the console do not, as when a firewall on the console's computer
+     * blocks the notification port. A rack host that is merely slow is heard within that time and
+     * stays linked. The link returns once a ping on a new connection is answered and the rack host
+     * there has taken the console's greeting; after a loss of its calls, only once it calls the
+     * console again, which the greeting lets it do: until then calls answer RPX_LINK_DOWN, and it
+     * is greeted anew every 10 s. A rack host that ends the connection and answers again
      * before the next ping is greeted again with no report: the library cannot tell it from one that
      * dropped the connection and took it back, so a rack host started anew that quickly shows only
      * as its start report. The commands it was carrying end with RPX_LINK_DOWN all the same. */

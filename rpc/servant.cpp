@@ -31,6 +31,8 @@ bool Servant::serve(std::string_view message, const Caller& caller, Transport tr
     } catch (const Error&) {
         return false;
     }
+    if (m_heard)
+        m_heard();
     if (request.close)
         return false;
 

@@ -116,6 +116,9 @@ public:
         set_handler<Id, First, Second, Rest...>(std::move(function), std::move(refused));
     }
 
+    /// Runs `heard` as each request that can be read arrives, before the method's own function.
+    void on_each_request(std::function<void()> heard) { m_heard = std::move(heard); }
+
     enum class Transport { stream, datagram };
 
     /// For servers: runs one request and leaves the frame to send back, or nothing, in `reply`.
@@ -153,6 +156,7 @@ private:
 
     std::string m_binding;
     std::map<int, Handler> m_handlers;
+    std::function<void()> m_heard;
 };
 
 } // namespace rpc

@@ -78,9 +78,14 @@ int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, c
         return completed ? RPX_OK : result;
     };
     try {
+        const auto sent = Liveness::Clock::now();
         call(*connection, handle);
+        if (request->mode == Mode::CallerWaits)
+            connection->Owe(sent);
     } catch (const Connection::StillGreeting&) {
         return withdraw(RPX_BUSY);
+    } catch (const Connection::GivenUp&) {
+        return withdraw(RPX_LINK_DOWN);
     } catch (const rpc::Error&) {
         DebugTrace("\n%s : Remote Call %s failed", names.operation, names.method);
         return withdraw(RPX_REMOTE_CALL_FAILED);

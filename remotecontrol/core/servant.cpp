@@ -17,6 +17,8 @@ rpc::Servant KCRPCCore::MakeServant()
     using I = I_KCRPCNotifier;
 
     rpc::Servant servant(I::name);
+    // Any call of the rack host's shows that its calls reach the console.
+    servant.on_each_request([this] { m_link.CalledBack(); });
     const auto serve = [&](auto method, auto function) { servant.on(method, Member(this, function)); };
     // An answer whose handle can be read but not the rest leaves its request nothing to succeed with.
     const auto refused = [this](RequestHandle handle) noexcept { m_requests.RefuseAnswer(handle); };

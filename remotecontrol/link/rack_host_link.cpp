@@ -4,6 +4,7 @@
 #include "remotecontrol/discovery/adapters.h"
 #include "remotecontrol/host/flat_records.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -141,13 +142,29 @@ void RackHostLink::DisconnectFromPX()
     Conclude(change, [&] { m_owner.StartDiscovery(); });
 }
 
+void RackHostLink::CalledBack()
+{
+    std::shared_ptr<Connection> current;
+    std::shared_ptr<Connection> upcoming;
+    {
+        const std::scoped_lock lock(m_lock);
+        current = m_connection;
+        upcoming = m_upcoming;
+    }
+    for (const auto& connection : {current, upcoming}) {
+        if (connection)
+            connection->CalledBack();
+    }
+}
+
 std::shared_ptr<Connection> RackHostLink::Open(Change change, const std::string& address, int port,
-                                               Greeting greeting)
+                                               Greeting greeting, bool greetingOwesCallBack)
 {
     Connection::Number number = 0;
     if (!Update(change, [&] { number = ++m_lastNumber; }))
         return nullptr;
-    const auto connection = std::make_shared<Connection>(number, WithZone(address), port, greeting);
+    const auto connection =
+        std::make_shared<Connection>(number, WithZone(address), port, greeting, greetingOwesCallBack);
     if (!Update(change, [&] { m_upcoming = connection; }))
         return nullptr;
     connection->Connect();
@@ -197,10 +214,11 @@ bool RackHostLink::InitNotifier(Connection& connection, const std::string& conso
     }
 }
 
-bool RackHostLink::Replace(Change change, const Target& target)
+bool RackHostLink::Replace(Change change, const Target& target, bool greetingOwesCallBack)
 {
     try {
-        const auto connection = Open(change, target.address, target.port, Greeting::Due);
+        const auto connection =
+            Open(change, target.address, target.port, Greeting::Due, greetingOwesCallBack);
         if (!connection || !Publish(change, connection, false) ||
             !InitNotifier(*connection, target.consoleText))
             return false;
@@ -231,25 +249,36 @@ void RackHostLink::RetryConnectThreadFunc(Change change, const Target& target)
 
 void RackHostLink::ConnectionMonitorThreadFunc(Change change, const Target& target)
 {
+    // A rack host whose calls stopped reaching the console is back only once one does again.
+    bool callBacksLost = false;
     for (auto interval = 0ms; m_monitorThread.sleep(interval);) {
-        interval = kPingInterval;
         const auto connection = ConnectionOf(change);
         if (!connection)
             return;
+        // Awake by the time the silence would count as a loss.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(connection->Left());
+        interval = std::clamp<std::chrono::milliseconds>(left, kRetryInterval, kPingInterval);
 
         const bool wasUp = m_linkUp;
+        const auto loss = connection->Lost();
+        if (loss != Liveness::Loss::None) {
+            callBacksLost = callBacksLost || loss == Liveness::Loss::CallBacks;
+            connection->Retire();
+        }
         bool alive = false;
-        if (connection->Stands()) {
-            // The ping would have to wait behind the call.
-            if (m_owner.IsBusy())
-                continue;
-            alive = connection->Ping();
-        } else if (wasUp && connection->WentSilent()) {
-            // Nothing has been heard for a whole call's time-out: the link is lost, before whatever
-            // answers on a new connection counts as its return.
+        if (wasUp && loss != Liveness::Loss::None) {
+            // Reported lost before whatever answers on a new connection counts as its return.
             alive = false;
+        } else if (!connection->Stands()) {
+            alive = Replace(change, target, callBacksLost) && !callBacksLost;
+        } else if (!wasUp) {
+            // Greeted anew, and waiting to be called back.
+            alive = !connection->Owed();
+        } else if (m_owner.IsBusy()) {
+            // A ping would have to wait behind the call.
+            continue;
         } else {
-            alive = Replace(change, target);
+            alive = connection->Ping();
         }
         if (!alive)
             interval = kRetryInterval;
@@ -261,7 +290,9 @@ void RackHostLink::ConnectionMonitorThreadFunc(Change change, const Target& targ
         // The monitor starts on a link that is up, so any link it gains is one it has lost.
         const int status = alive ? RPX_CONNECTED_AFTER_NETWORK_FAILURE : RPX_DISCONNECTED;
         m_status.With([&](auto& fields) { fields.record.status = status; });
-        if (!alive)
+        if (alive)
+            callBacksLost = false;
+        else
             m_owner.EndCommandsSentBefore(connection->GetNumber() + 1);
         m_owner.NotifyPXConnectionStatus(status);
         alive ? m_owner.StopDiscovery() : m_owner.StartDiscovery();

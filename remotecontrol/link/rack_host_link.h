@@ -63,6 +63,9 @@ public:
     void Reconnect(const std::string& address, int port, int mirroringPort, bool afterCrash);
     void DisconnectFromPX();
 
+    /// The rack host has called the console, which the connections' Liveness counts as heard.
+    void CalledBack();
+
 private:
     /// Where the link leads, and what it is called when it greets a rack host there.
     struct Target {
@@ -79,7 +82,7 @@ private:
     /// Makes a connection that only the caller knows of until it is published. Null when the change
     /// is not the latest. Throws rpc::Error.
     std::shared_ptr<Connection> Open(Change change, const std::string& address, int port,
-                                     Connection::Greeting greeting);
+                                     Connection::Greeting greeting, bool greetingOwesCallBack = false);
     /// Lets requests use it, and counts the link up if `up`.
     bool Publish(Change change, const std::shared_ptr<Connection>& connection, bool up);
     /// Opens and publishes with the link up, or traces the failure: RPX_OK, kConnectTimedOut or
@@ -88,8 +91,9 @@ private:
                     std::shared_ptr<Connection>& made);
     std::string WithZone(const std::string& address) const;
     bool InitNotifier(Connection& connection, const std::string& consoleText);
-    /// Opens, publishes and greets a connection in place of one that has ended.
-    bool Replace(Change change, const Target& target);
+    /// Opens, publishes and greets a connection in place of one that has ended. With
+    /// `greetingOwesCallBack`, the link counts as up there only once the rack host has called back.
+    bool Replace(Change change, const Target& target, bool greetingOwesCallBack);
 
     void RetryConnectThreadFunc(Change change, const Target& target);
     void ConnectionMonitorThreadFunc(Change change, const Target& target);

@@ -5,6 +5,8 @@
 #include "tests/support/console/stage.h"
 #include "tests/support/network.h"
 
+#include <future>
+
 namespace {
 
 using namespace support;
@@ -77,6 +79,27 @@ TEST_F(FirstContact, LetsNoRequestOvertakeOrDeadlockTheGreeting)
 
     EXPECT_EQ(Ask(), RPX_OK);
     EXPECT_THAT(Sent(), ElementsAre("InitNotifier Front", "GetViewMode"));
+}
+
+TEST_F(FirstContact, ACallThatWaitsForAGreetingThatFailsAnswersLinkDown)
+{
+    Event greeted;
+    std::promise<void> failing;
+    auto failed = failing.get_future().share();
+    host.Intercept(Handler::InitNotifier, [&](const simulator::Call&) {
+        greeted.Set();
+        failed.wait();
+        throw std::runtime_error("restarting");
+    });
+    StartWith("127.0.0.1", host.Port());
+    ASSERT_TRUE(greeted.Wait());
+
+    auto showing = std::async(std::launch::async, [&] { return rpx.ShowPlugin(core); });
+    EXPECT_TRUE(Eventually([] { return Value(TakeTrace(), Contains(StartsWith("\nRPXShowPlugin"))); }));
+    failing.set_value();
+    EXPECT_EQ(showing.get(), RPX_LINK_DOWN);
+    EXPECT_THAT(Heard(), IsEmpty());
+    host.AnswerAsUsual();
 }
 
 TEST_F(FirstContact, WithAFileThatIsWrongGivesWayToTheRackHost)
