@@ -355,6 +355,11 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * is launched and no crash is reported: calls answer RPX_NOT_READY, and the handle can be released.
  * A start report that comes once its rack host has ended is no start.
  *
+ * The first new launch after a crash comes at once. A rack host that keeps ending before it has run
+ * a minute (one that refuses to start while another copy runs, say) is launched again after pauses
+ * that double from 1 s up to 30 s, and each crash is reported once; after one that has run a minute,
+ * the count starts again. During a pause calls answer RPX_NOT_READY, and release ends it.
+ *
  * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
  * RPX_START_FAILED. It comes whenever the rack host sends it, and nothing tells it from the outcome
  * of a command that is being waited for. After RPX_START_FAILED, in either mode, the handle is done

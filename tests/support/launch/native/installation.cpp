@@ -76,13 +76,18 @@ struct Installation::State {
     platform::Error Launch(const std::string& commandLine, const std::string& folder, std::uint32_t id)
     {
         const std::scoped_lock lock(mutex);
-        processes.emplace_back(commandLine, folder, opening, id);
+        launchTimes.push_back(std::chrono::steady_clock::now());
+        Process& process = processes.emplace_back(commandLine, folder, refused ? "mute" : opening, id);
+        if (refused)
+            process.End(EXIT_FAILURE);
         return platform::kSuccess;
     }
 
     std::mutex mutex;
     std::string opening = "started";
+    bool refused = false;
     std::list<Process> processes;
+    std::vector<std::chrono::steady_clock::time_point> launchTimes;
     Override<std::string> console{doubles::hostExecutable, "C:\\Front of house\\Console.exe"};
     Override<decltype(doubles::program)> program{doubles::program, std::bind_front(&State::Launch, this)};
 };
@@ -125,10 +130,22 @@ void Installation::SetOpening(const std::string& cue)
     m_state->opening = cue;
 }
 
+void Installation::LetNoneStart()
+{
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->refused = true;
+}
+
 int Installation::Launches() const
 {
     const std::scoped_lock lock(m_state->mutex);
     return m_state->processes.size();
+}
+
+std::vector<std::chrono::steady_clock::time_point> Installation::LaunchTimes() const
+{
+    const std::scoped_lock lock(m_state->mutex);
+    return m_state->launchTimes;
 }
 
 bool Installation::IsRunning() const
