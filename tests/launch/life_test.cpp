@@ -173,6 +173,21 @@ TEST_F(Life, AStartReportOnItsWayWhenTheRackHostEndedLeavesTheRelaunchDue)
     EXPECT_THAT(console.Take(), IsEmpty());
 }
 
+TEST_F(Life, ARackHostThatNoShutdownCanReachIsLeftRunningByRelease)
+{
+    for (const char* cue : {"goodbye", "vanish"}) {
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        rackHost.Cue(cue);
+        EXPECT_THAT(console.TakeThrough("connectionStatus").back(), StartsWith("connectionStatus 0")) << cue;
+
+        EXPECT_EQ(rpx.Shutdown(core), RPX_LINK_DOWN) << cue;
+        EXPECT_EQ(Release(), RPX_OK) << cue;
+        EXPECT_TRUE(rackHost.IsRunning()) << cue;
+        rackHost.EndAll();
+        console.Take();
+    }
+}
+
 TEST_F(Life, ACleanExitIsNoCrash)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());

@@ -45,6 +45,10 @@ struct Process {
             platform::BroadcastMessage({platform::RegisterMessage("KCPX_PRAXITONE_NEEDS_ATTENTION"), 1});
         if (cue == "crash" || cue == "exit")
             End(cue == "crash" ? EXIT_FAILURE : EXIT_SUCCESS);
+        if (cue == "goodbye")
+            host.SayGoodbye();
+        if (cue == "vanish")
+            host.Vanish();
         if (cue == "folder")
             return folder;
         return cue == "command-line" ? commandLine : "";
