@@ -293,6 +293,8 @@ TEST_F(Life, AnotherCoresReleaseLeavesTheAttentionWindowListening)
 {
     rackHost.SetOpening("wait");
     ASSERT_EQ(Start(), RPX_OK);
+    // Once it takes cues, the one that the other core launches is the one to refuse to start.
+    rackHost.Cue("command-line");
 
     Recorder otherConsole;
     const TempFolder otherFolder;
