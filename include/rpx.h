@@ -363,6 +363,11 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * is launched and no crash is reported: calls answer RPX_NOT_READY, and the handle can be released.
  * A start report that comes once its rack host has ended is no start.
  *
+ * The first new launch after a crash comes at once. A rack host that keeps ending before it has run
+ * a minute (one that refuses to start while another copy runs, say) is launched again after pauses
+ * that double from 1 s up to 30 s, and each crash is reported once; after one that has run a minute,
+ * the count starts again. During a pause calls answer RPX_NOT_READY, and release ends it.
+ *
  * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
  * RPX_START_FAILED. It comes whenever the rack host sends it, and nothing tells it from the outcome
  * of a command that is being waited for. After RPX_START_FAILED, in either mode, the handle is done
@@ -413,11 +418,14 @@ RPX_FUNCTION(RPXShutdown, (RPX_HANDLE core));
  * callbacks and, after a completed shutdown, up to 10 s for a launched rack host to end.
  *
  * RPX_RELEASE_REFUSED leaves the handle as it was: a call is in flight, a launched rack host has
- * reported its start and has neither ended nor agreed to end (shut it down first), the caller is
- * inside a callback, or a callback has not returned within 5 s (does it wait for a lock that the
- * caller holds?). A launched rack host that has not yet reported its start, the first time or after
- * a crash, is left running. One that has reported RPX_START_FAILED is to end by itself: the library
- * watches it no more, calls answer RPX_NOT_INITIALIZED, and release neither waits for it nor ends it. */
+ * reported its start and has neither ended nor agreed to end while the link to it is up (shut it
+ * down first), the caller is inside a callback, or a callback has not returned within 5 s (does it
+ * wait for a lock that the caller holds?). A launched rack host that has not yet reported its start,
+ * the first time or after a crash, is left running. So is one that no shutdown can reach while the
+ * link to it is down (RPXShutdown answers RPX_LINK_DOWN), and release is then not refused: one that
+ * has said goodbye (the library links to it again only when it calls back), or that has stopped
+ * answering. One that has reported RPX_START_FAILED is to end by itself: the library watches it
+ * no more, calls answer RPX_NOT_INITIALIZED, and release neither waits for it nor ends it. */
 RPX_FUNCTION(RPXRelease, (RPX_HANDLE core));
 
 /* Reads the last reported states without asking the rack host: no completion, never RPX_BUSY. Yet

@@ -90,16 +90,16 @@ void CoreState::RackHostEnded()
     m_busy = nullptr;
 }
 
-bool CoreState::CanRelease() const
+bool CoreState::CanRelease(bool linked) const
 {
     const std::scoped_lock lock(m_lock);
-    return MayRelease();
+    return MayRelease(linked);
 }
 
-bool CoreState::TryBeginRelease()
+bool CoreState::TryBeginRelease(bool linked)
 {
     const std::scoped_lock lock(m_lock);
-    return m_flags.destroying = MayRelease();
+    return m_flags.destroying = MayRelease(linked);
 }
 
 void CoreState::BeginRelease()
@@ -108,7 +108,9 @@ void CoreState::BeginRelease()
     m_flags.destroying = true;
 }
 
-bool CoreState::MayRelease() const
+// A launched rack host that runs is to be shut down first, unless no shutdown can reach it: it has said
+// goodbye, or the link has lost it. Then it is left running, as one that has not reported its start.
+bool CoreState::MayRelease(bool linked) const
 {
-    return !m_busy && !(m_flags.launchMode && m_flags.ready);
+    return !m_busy && !(m_flags.launchMode && m_flags.ready && linked);
 }

@@ -46,13 +46,14 @@ public:
     void RackHostFailedToStart();
     void RackHostEnded();
 
-    bool CanRelease() const;
+    /// `linked`: the link to the rack host is up, so that a shutdown can reach it.
+    bool CanRelease(bool linked) const;
     /// Begins the release if it can.
-    bool TryBeginRelease();
+    bool TryBeginRelease(bool linked);
     void BeginRelease();
 
 private:
-    bool MayRelease() const;
+    bool MayRelease(bool linked) const;
 
     mutable kvThread::Monitor m_lock;
     Flags m_flags;

@@ -59,7 +59,7 @@ bool KCRPCCore::BeginRelease()
     constexpr std::chrono::seconds callbackPatience{5};
 
     return CanRelease() &&
-           m_host.Gate().Close(callbackPatience, [this] { return m_state.TryBeginRelease(); });
+           m_host.Gate().Close(callbackPatience, [this] { return m_state.TryBeginRelease(m_link.IsUp()); });
 }
 
 int KCRPCCore::ShutdownPraxitone()

@@ -29,7 +29,7 @@ public:
     /// A failure is thrown, as its API result where it has one.
     void Init(bool launchMode, const std::string& redirectionPath);
     int StartNotifierServer() override;
-    bool CanRelease() const { return m_state.CanRelease(); }
+    bool CanRelease() const { return m_state.CanRelease(m_link.IsUp()); }
     /// After true no callback runs, no request is admitted, and the core is to be destroyed.
     bool BeginRelease();
     int ShutdownPraxitone();
