@@ -310,7 +310,8 @@ typedef struct RPX_CALLBACK_TABLE {
      * peer RPX_MIRROR_ENDED or RPX_MIRROR_BROKEN; a value passed through changes nothing, though it
      * may read as one of these. After this report of the link's return, unless the rack host called
      * back, the library removes that peer's mirror if the rack host still runs it, and no callback
-     * tells of that; meanwhile a call answers RPX_BUSY and RPXRelease RPX_RELEASE_REFUSED. The
+     * tells of that. The removal waits for a call that is in flight to end; from then on until it
+     * is over, a call answers RPX_BUSY and RPXRelease RPX_RELEASE_REFUSED. The
      * record is the library's and may change later. [monitor]
      * The link is lost when a ping fails, or when the rack host has answered nothing for a call's
      * time-out (10 s), and it returns once a ping on a new connection is answered and the rack host

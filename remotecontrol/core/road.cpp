@@ -56,12 +56,16 @@ int KCRPCCore::CheckState() const
     return m_link.IsUp() ? RPX_OK : RPX_LINK_DOWN;
 }
 
-int KCRPCCore::Admitted(const std::function<int()>& operation)
+int KCRPCCore::Admitted(CoreState::Turn turn, const std::function<int()>& operation)
 {
     if (const int refusal = CheckState())
         return refusal;
-    const CoreState::BusyMark mark(m_state);
-    return mark ? operation() : RPX_BUSY;
+    const CoreState::BusyMark mark(m_state, turn);
+    if (!mark)
+        return RPX_BUSY;
+    // A turn that has been waited for may find the link gone.
+    const int refusal = turn == CoreState::Turn::Await ? CheckState() : RPX_OK;
+    return refusal ? refusal : operation();
 }
 
 int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, const RemoteCall& call)

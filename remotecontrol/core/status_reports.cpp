@@ -131,7 +131,8 @@ void KCRPCCore::ReportLinkLost()
 
 // The host has been told that the mirror broke, but the rack host may still be running it. The
 // removal first asks the rack host, which may be unable to answer until the call that brought this
-// news has returned: so it runs on the work queue's thread, and this one moves on.
+// news has returned: so it runs on the work queue's thread, where it awaits its turn behind any call
+// of the console's, and this one moves on.
 void KCRPCCore::RemoveLostMirror()
 {
     std::string peer = m_linkStatus.With([](auto& fields) { return std::exchange(fields.peerToRemove, {}); });
