@@ -15,12 +15,12 @@
  *                    Do not expect a completion after any other result, and mind that one can
  *                    also be the rack host's report of its start (see RPXInitEx).
  *                    When the library gives up the connection that an accepted order went out on
- *                    (the link is lost, the rack host says goodbye, calls back anew or crashes, or
- *                    a new connection has to greet it again), the order still waiting ends with
- *                    RPX_LINK_DOWN: its outcome is unknown, so look at what it was to change. A
- *                    completion that the rack host sends for it later is dropped. A command whose
- *                    connection is given up before the rack host has accepted it answers
- *                    RPX_LINK_DOWN itself, and then no completion comes.
+ *                    (the link is lost, the rack host says goodbye, calls back anew or crashes, a
+ *                    new connection has to greet it again, or the handle is released), the order
+ *                    still waiting ends with RPX_LINK_DOWN: its outcome is unknown, so look at what
+ *                    it was to change. A completion that the rack host sends for it later is
+ *                    dropped. A command whose connection is given up before the rack host has
+ *                    accepted it answers RPX_LINK_DOWN itself, and then no completion comes.
  *         [getter]   Waits for the answer. It gives up with RPX_REMOTE_CALL_FAILED when the rack
  *                    host has not taken the request within 10 s (20 s when a ping was under way),
  *                    and with RPX_TIMEOUT when it took it and then gave no news for 2 s, where
@@ -403,7 +403,10 @@ RPX_FUNCTION(RPXInit,
 RPX_FUNCTION(RPXShutdown, (RPX_HANDLE core));
 
 /* Ends the handle. After RPX_OK no callback runs and no thread is left. It waits for running
- * callbacks and, after a completed shutdown, up to 10 s for a launched rack host to end.
+ * callbacks and, after a completed shutdown, up to 10 s for a launched rack host to end. Each
+ * command still waiting for its outcome ends with RPX_LINK_DOWN, through completionProc on the
+ * calling thread before RPX_OK returns; a call made from there with this handle answers
+ * RPX_BAD_ARGUMENT.
  *
  * RPX_RELEASE_REFUSED leaves the handle as it was: a call is in flight, a launched rack host has
  * reported its start and has neither ended nor agreed to end (shut it down first), the caller is

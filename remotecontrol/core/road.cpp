@@ -108,6 +108,9 @@ int KCRPCCore::CompleteOrQueueRequest(RequestHandle handle, KCRemoteRequest& req
 
 void KCRPCCore::UpdateStatus(RequestHandle handle, int statusNumber, int code)
 try {
+    const CallbackGate::Pass pass{m_host.Gate()};
+    if (!pass) // the release ends the request
+        return;
     const auto status = static_cast<Status>(statusNumber);
     const auto request =
         m_requests.SetStatus(handle, status, status == Status::Done ? TranslateRemoteError(code) : code);
@@ -145,8 +148,13 @@ void KCRPCCore::RequestCompleted(const KCRemoteRequest& request)
     }
 }
 
+// Taking a command out and reporting it is one step, which a release waits for or does itself:
+// a command taken out and then barred from the host would have no completion.
 void KCRPCCore::EndCommandsSentBefore(Connection::Number firstLive)
 {
+    const CallbackGate::Pass pass{m_host.Gate()};
+    if (!pass)
+        return;
     for (const auto& request : m_requests.Abandon(firstLive))
         RequestCompleted(*request);
 }
