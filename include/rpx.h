@@ -300,7 +300,9 @@ typedef struct RPX_CALLBACK_TABLE {
     void(RPX_CALL* racksConfigChangedNotifyProc)(void* context, RPX_RACKS_BATCH_INFO* racks);
     /* The link has changed. The library's own first connection is not reported, in either mode:
      * RPX_CONNECTED comes only when the rack host calls back or sends its status, which it need not
-     * do. So do not wait for it before a first call; calls go through once the link is up.
+     * do. So do not wait for it before a first call; calls go through once the link is up. A status
+     * that says connected while the library holds no link, as after a goodbye, is not passed on:
+     * the link returns once the rack host calls back or finds the console.
      * RPX_CONNECTED_AFTER_CRASH comes only from a rack host that calls back after its own restart.
      * A launched one that the library brings back is reported by crashRecoveryNotifyProc instead,
      * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if

@@ -91,6 +91,10 @@ void KCRPCCore::NotifyMirrorStatus(const std::string& peer, int state)
 
 void KCRPCCore::GivePraxitoneMachineStatus(const PX_CONNECTION_STATUS& status)
 {
+    // Only a link that the library holds carries calls: a rack host that calls itself connected
+    // while there is none, after its goodbye say, would have the console call into nothing.
+    if (status.connected && !m_link.IsUp())
+        return;
     m_linkStatus.With([&](auto& fields) { FillConnectionStatus(status, &fields.record); });
     NotifyPXConnectionStatus(status.connected ? RPX_CONNECTED : RPX_DISCONNECTED);
 }
