@@ -124,7 +124,11 @@ private:
 
     // Their parts, for operations with steps of their own.
     int CheckState() const;
-    int Admitted(const std::function<int()>& operation);
+    int Admitted(const std::function<int()>& operation)
+    {
+        return Admitted(CoreState::Turn::TakeOrRefuse, operation);
+    }
+    int Admitted(CoreState::Turn turn, const std::function<int()>& operation);
     int Send(const LiveRequests::Request& request, TraceNames names, auto method, const auto&... arguments);
     template <class Request>
     int Fetch(Reporting reporting, TraceNames names, auto take, auto method, const auto&... arguments);
