@@ -15,12 +15,12 @@
  *                    Do not expect a completion after any other result, and mind that one can
  *                    also be the rack host's report of its start (see RPXInitEx).
  *                    When the library gives up the connection that an accepted order went out on
- *                    (the link is lost, the rack host says goodbye, calls back anew or crashes, or
- *                    a new connection has to greet it again), the order still waiting ends with
- *                    RPX_LINK_DOWN: its outcome is unknown, so look at what it was to change. A
- *                    completion that the rack host sends for it later is dropped. A command whose
- *                    connection is given up before the rack host has accepted it answers
- *                    RPX_LINK_DOWN itself, and then no completion comes.
+ *                    (the link is lost, the rack host says goodbye, calls back anew or crashes, a
+ *                    new connection has to greet it again, or the handle is released), the order
+ *                    still waiting ends with RPX_LINK_DOWN: its outcome is unknown, so look at what
+ *                    it was to change. A completion that the rack host sends for it later is
+ *                    dropped. A command whose connection is given up before the rack host has
+ *                    accepted it answers RPX_LINK_DOWN itself, and then no completion comes.
  *         [getter]   Waits for the answer. It gives up with RPX_REMOTE_CALL_FAILED when the rack
  *                    host has not taken the request within 10 s (20 s when a ping was under way),
  *                    and with RPX_TIMEOUT when it took it and then gave no news for 2 s, where
@@ -300,7 +300,9 @@ typedef struct RPX_CALLBACK_TABLE {
     void(RPX_CALL* racksConfigChangedNotifyProc)(void* context, RPX_RACKS_BATCH_INFO* racks);
     /* The link has changed. The library's own first connection is not reported, in either mode:
      * RPX_CONNECTED comes only when the rack host calls back or sends its status, which it need not
-     * do. So do not wait for it before a first call; calls go through once the link is up.
+     * do. So do not wait for it before a first call; calls go through once the link is up. A status
+     * that says connected while the library holds no link, as after a goodbye, is not passed on:
+     * the link returns once the rack host calls back or finds the console.
      * RPX_CONNECTED_AFTER_CRASH comes only from a rack host that calls back after its own restart.
      * A launched one that the library brings back is reported by crashRecoveryNotifyProc instead,
      * and the new link no more than the rack host confirms it (an RPX_DISCONNECTED comes first if
@@ -310,7 +312,8 @@ typedef struct RPX_CALLBACK_TABLE {
      * peer RPX_MIRROR_ENDED or RPX_MIRROR_BROKEN; a value passed through changes nothing, though it
      * may read as one of these. After this report of the link's return, unless the rack host called
      * back, the library removes that peer's mirror if the rack host still runs it, and no callback
-     * tells of that; meanwhile a call answers RPX_BUSY and RPXRelease RPX_RELEASE_REFUSED. The
+     * tells of that. The removal waits for a call that is in flight to end; from then on until it
+     * is over, a call answers RPX_BUSY and RPXRelease RPX_RELEASE_REFUSED. The
      * record is the library's and may change later. [monitor]
      * The link is lost when a ping fails, or when the rack host has had something to answer and
      * been heard from in no way for a call's time-out (10 s): heard are a reply to a call or a
@@ -364,6 +367,11 @@ RPX_FUNCTION(RPXQueryInterfaceVersion, (void));
  * is launched and no crash is reported: calls answer RPX_NOT_READY, and the handle can be released.
  * A start report that comes once its rack host has ended is no start.
  *
+ * The first new launch after a crash comes at once. A rack host that keeps ending before it has run
+ * a minute (one that refuses to start while another copy runs, say) is launched again after pauses
+ * that double from 1 s up to 30 s, and each crash is reported once; after one that has run a minute,
+ * the count starts again. During a pause calls answer RPX_NOT_READY, and release ends it.
+ *
  * In remote mode too, the rack host's report of its start reaches completionProc: RPX_OK, or
  * RPX_START_FAILED. It comes whenever the rack host sends it, and nothing tells it from the outcome
  * of a command that is being waited for. After RPX_START_FAILED, in either mode, the handle is done
@@ -411,14 +419,20 @@ RPX_FUNCTION(RPXInit,
 RPX_FUNCTION(RPXShutdown, (RPX_HANDLE core));
 
 /* Ends the handle. After RPX_OK no callback runs and no thread is left. It waits for running
- * callbacks and, after a completed shutdown, up to 10 s for a launched rack host to end.
+ * callbacks and, after a completed shutdown, up to 10 s for a launched rack host to end. Each
+ * command still waiting for its outcome ends with RPX_LINK_DOWN, through completionProc on the
+ * calling thread before RPX_OK returns; a call made from there with this handle answers
+ * RPX_BAD_ARGUMENT.
  *
  * RPX_RELEASE_REFUSED leaves the handle as it was: a call is in flight, a launched rack host has
- * reported its start and has neither ended nor agreed to end (shut it down first), the caller is
- * inside a callback, or a callback has not returned within 5 s (does it wait for a lock that the
- * caller holds?). A launched rack host that has not yet reported its start, the first time or after
- * a crash, is left running. One that has reported RPX_START_FAILED is to end by itself: the library
- * watches it no more, calls answer RPX_NOT_INITIALIZED, and release neither waits for it nor ends it. */
+ * reported its start and has neither ended nor agreed to end while the link to it is up (shut it
+ * down first), the caller is inside a callback, or a callback has not returned within 5 s (does it
+ * wait for a lock that the caller holds?). A launched rack host that has not yet reported its start,
+ * the first time or after a crash, is left running. So is one that no shutdown can reach while the
+ * link to it is down (RPXShutdown answers RPX_LINK_DOWN), and release is then not refused: one that
+ * has said goodbye (the library links to it again only when it calls back), or that has stopped
+ * answering. One that has reported RPX_START_FAILED is to end by itself: the library watches it
+ * no more, calls answer RPX_NOT_INITIALIZED, and release neither waits for it nor ends it. */
 RPX_FUNCTION(RPXRelease, (RPX_HANDLE core));
 
 /* Reads the last reported states without asking the rack host: no completion, never RPX_BUSY. Yet

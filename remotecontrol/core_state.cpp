@@ -2,10 +2,17 @@
 
 #include <utility>
 
-CoreState::BusyMark::BusyMark(CoreState& state) : m_state(state)
+CoreState::BusyMark::BusyMark(CoreState& state, Turn turn) : m_state(state)
 {
     const std::scoped_lock lock(m_state.m_lock);
-    m_taken = !m_state.m_busy && !m_state.m_flags.destroying;
+    const Flags& flags = m_state.m_flags;
+    if (turn == Turn::Await) {
+        ++m_state.m_awaiting;
+        m_state.m_lock.wait([&] { return !m_state.m_busy || flags.destroying; });
+        --m_state.m_awaiting;
+    }
+    // A console that calls again at once must not keep the mark from a call that awaits it.
+    m_taken = !m_state.m_busy && !flags.destroying && (turn == Turn::Await || m_state.m_awaiting == 0);
     if (m_taken)
         m_state.m_busy = this;
 }
@@ -15,7 +22,7 @@ CoreState::BusyMark::~BusyMark()
     // The rack host's end takes the mark away, and another call may have it by now.
     const std::scoped_lock lock(m_state.m_lock);
     if (m_state.m_busy == this)
-        m_state.m_busy = nullptr;
+        m_state.LetGoOfTheMark();
 }
 
 CoreState::Flags CoreState::Get() const
@@ -87,28 +94,39 @@ void CoreState::RackHostEnded()
     const std::scoped_lock lock(m_lock);
     m_flags.ready = m_flags.started = m_flags.attention = false;
     m_flags.crashed = true;
-    m_busy = nullptr;
+    LetGoOfTheMark();
 }
 
-bool CoreState::CanRelease() const
+bool CoreState::CanRelease(bool linked) const
 {
     const std::scoped_lock lock(m_lock);
-    return MayRelease();
+    return MayRelease(linked);
 }
 
-bool CoreState::TryBeginRelease()
+bool CoreState::TryBeginRelease(bool linked)
 {
     const std::scoped_lock lock(m_lock);
-    return m_flags.destroying = MayRelease();
+    m_flags.destroying = MayRelease(linked);
+    m_lock.notify_all();
+    return m_flags.destroying;
 }
 
 void CoreState::BeginRelease()
 {
     const std::scoped_lock lock(m_lock);
     m_flags.destroying = true;
+    m_lock.notify_all(); // a call that awaits the mark gives up
 }
 
-bool CoreState::MayRelease() const
+// A launched rack host that runs is to be shut down first, unless no shutdown can reach it: it has said
+// goodbye, or the link has lost it. Then it is left running, as one that has not reported its start.
+bool CoreState::MayRelease(bool linked) const
 {
-    return !m_busy && !(m_flags.launchMode && m_flags.ready);
+    return !m_busy && m_awaiting == 0 && !(m_flags.launchMode && m_flags.ready && linked);
+}
+
+void CoreState::LetGoOfTheMark()
+{
+    m_busy = nullptr;
+    m_lock.notify_all();
 }

@@ -5,10 +5,16 @@
 /// Where the core and its rack host stand in their lives. Each change is one step under one lock.
 class CoreState {
 public:
-    /// Admits one call at a time to the rack host. False when another has it.
+    /// How a call takes the busy mark.
+    enum class Turn {
+        TakeOrRefuse, ///< as the console's calls do: they answer RPX_BUSY
+        Await,        ///< until the call that has it lets it go, ahead of any that come later
+    };
+
+    /// Admits one call at a time to the rack host. False when another has it, or release has begun.
     class BusyMark {
     public:
-        explicit BusyMark(CoreState& state);
+        explicit BusyMark(CoreState& state, Turn turn = Turn::TakeOrRefuse);
         BusyMark(const BusyMark&) = delete;
         ~BusyMark();
 
@@ -46,15 +52,18 @@ public:
     void RackHostFailedToStart();
     void RackHostEnded();
 
-    bool CanRelease() const;
+    /// `linked`: the link to the rack host is up, so that a shutdown can reach it.
+    bool CanRelease(bool linked) const;
     /// Begins the release if it can.
-    bool TryBeginRelease();
+    bool TryBeginRelease(bool linked);
     void BeginRelease();
 
 private:
-    bool MayRelease() const;
+    bool MayRelease(bool linked) const;
+    void LetGoOfTheMark();
 
     mutable kvThread::Monitor m_lock;
     Flags m_flags;
     const BusyMark* m_busy = nullptr;
+    int m_awaiting = 0; ///< calls that await their turn
 };

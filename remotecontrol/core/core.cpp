@@ -2,6 +2,8 @@
 #include "remotecontrol/core/road.h"
 #include "remotecontrol/debug_trace.h"
 
+#include <limits>
+
 KCRPCCore::KCRPCCore(const RPX_CALLBACK_TABLE& callbacks, void* hostContext, StartupSettings settings)
     : KCRPCBase(settings.discovery.ipv6), m_settings(std::move(settings)), m_host(callbacks, hostContext),
       m_discovery(m_settings.discovery),
@@ -27,6 +29,10 @@ KCRPCCore::~KCRPCCore()
     m_discovery.StopDiscovery();
     m_process.Close();
     m_attention.Close();
+
+    // Nothing else can end a command now. On the releasing thread, which alone passes the closed
+    // gate, each that still waits ends as it would with the link.
+    EndCommandsSentBefore(std::numeric_limits<Connection::Number>::max());
 }
 
 void KCRPCCore::Init(bool launchMode, const std::string& redirectionPath)
@@ -59,7 +65,7 @@ bool KCRPCCore::BeginRelease()
     constexpr std::chrono::seconds callbackPatience{5};
 
     return CanRelease() &&
-           m_host.Gate().Close(callbackPatience, [this] { return m_state.TryBeginRelease(); });
+           m_host.Gate().Close(callbackPatience, [this] { return m_state.TryBeginRelease(m_link.IsUp()); });
 }
 
 int KCRPCCore::ShutdownPraxitone()

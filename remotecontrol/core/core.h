@@ -29,7 +29,7 @@ public:
     /// A failure is thrown, as its API result where it has one.
     void Init(bool launchMode, const std::string& redirectionPath);
     int StartNotifierServer() override;
-    bool CanRelease() const { return m_state.CanRelease(); }
+    bool CanRelease() const { return m_state.CanRelease(m_link.IsUp()); }
     /// After true no callback runs, no request is admitted, and the core is to be destroyed.
     bool BeginRelease();
     int ShutdownPraxitone();
@@ -124,7 +124,11 @@ private:
 
     // Their parts, for operations with steps of their own.
     int CheckState() const;
-    int Admitted(const std::function<int()>& operation);
+    int Admitted(const std::function<int()>& operation)
+    {
+        return Admitted(CoreState::Turn::TakeOrRefuse, operation);
+    }
+    int Admitted(CoreState::Turn turn, const std::function<int()>& operation);
     int Send(const LiveRequests::Request& request, TraceNames names, auto method, const auto&... arguments);
     template <class Request>
     int Fetch(Reporting reporting, TraceNames names, auto take, auto method, const auto&... arguments);

@@ -75,7 +75,10 @@ int KCRPCCore::AddMirror(const std::string& peer, int port)
 
 int KCRPCCore::RemoveMirror(const std::string& peer, bool internal)
 {
-    return Admitted([&]() -> int {
+    // The library's own removal waits for a call of the console's to end: given up, it would leave
+    // the rack host running a mirror that the console has been told is broken.
+    const auto turn = internal ? CoreState::Turn::Await : CoreState::Turn::TakeOrRefuse;
+    return Admitted(turn, [&]() -> int {
         int state = kMirrorUnknown;
         if (const int failure =
                 GetMirrorState(peer, state, internal ? Reporting::Nothing : Reporting::ProgressOnly))

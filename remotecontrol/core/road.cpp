@@ -56,12 +56,16 @@ int KCRPCCore::CheckState() const
     return m_link.IsUp() ? RPX_OK : RPX_LINK_DOWN;
 }
 
-int KCRPCCore::Admitted(const std::function<int()>& operation)
+int KCRPCCore::Admitted(CoreState::Turn turn, const std::function<int()>& operation)
 {
     if (const int refusal = CheckState())
         return refusal;
-    const CoreState::BusyMark mark(m_state);
-    return mark ? operation() : RPX_BUSY;
+    const CoreState::BusyMark mark(m_state, turn);
+    if (!mark)
+        return RPX_BUSY;
+    // A turn that has been waited for may find the link gone.
+    const int refusal = turn == CoreState::Turn::Await ? CheckState() : RPX_OK;
+    return refusal ? refusal : operation();
 }
 
 int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, const RemoteCall& call)
@@ -112,6 +116,9 @@ int KCRPCCore::CompleteOrQueueRequest(RequestHandle handle, KCRemoteRequest& req
 
 void KCRPCCore::UpdateStatus(RequestHandle handle, int statusNumber, int code)
 try {
+    const CallbackGate::Pass pass{m_host.Gate()};
+    if (!pass) // the release ends the request
+        return;
     const auto status = static_cast<Status>(statusNumber);
     const auto request =
         m_requests.SetStatus(handle, status, status == Status::Done ? TranslateRemoteError(code) : code);
@@ -162,8 +169,13 @@ try {
     // Memory ran short: the rack host may still call of its own accord, and is greeted again.
 }
 
+// Taking a command out and reporting it is one step, which a release waits for or does itself:
+// a command taken out and then barred from the host would have no completion.
 void KCRPCCore::EndCommandsSentBefore(Connection::Number firstLive)
 {
+    const CallbackGate::Pass pass{m_host.Gate()};
+    if (!pass)
+        return;
     for (const auto& request : m_requests.Abandon(firstLive))
         RequestCompleted(*request);
 }

@@ -91,6 +91,10 @@ void KCRPCCore::NotifyMirrorStatus(const std::string& peer, int state)
 
 void KCRPCCore::GivePraxitoneMachineStatus(const PX_CONNECTION_STATUS& status)
 {
+    // Only a link that the library holds carries calls: a rack host that calls itself connected
+    // while there is none, after its goodbye say, would have the console call into nothing.
+    if (status.connected && !m_link.IsUp())
+        return;
     m_linkStatus.With([&](auto& fields) { FillConnectionStatus(status, &fields.record); });
     NotifyPXConnectionStatus(status.connected ? RPX_CONNECTED : RPX_DISCONNECTED);
 }
@@ -131,7 +135,8 @@ void KCRPCCore::ReportLinkLost()
 
 // The host has been told that the mirror broke, but the rack host may still be running it. The
 // removal first asks the rack host, which may be unable to answer until the call that brought this
-// news has returned: so it runs on the work queue's thread, and this one moves on.
+// news has returned: so it runs on the work queue's thread, where it awaits its turn behind any call
+// of the console's, and this one moves on.
 void KCRPCCore::RemoveLostMirror()
 {
     std::string peer = m_linkStatus.With([](auto& fields) { return std::exchange(fields.peerToRemove, {}); });

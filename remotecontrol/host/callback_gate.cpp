@@ -17,6 +17,8 @@ bool CallbackGate::Close(std::chrono::milliseconds patience, const std::function
     m_state = State::Closing;
     const bool closed = m_monitor.wait_for(patience, [&] { return m_inside.empty(); }) && confirm();
     m_state = closed ? State::Closed : State::Open;
+    if (closed)
+        m_closer = kvThread::GetCurrentThreadRef();
     m_monitor.notify_all();
     return closed;
 }
@@ -25,9 +27,10 @@ bool CallbackGate::Enter()
 {
     const std::scoped_lock lock(m_monitor);
     AwaitDecision();
-    if (m_state == State::Closed)
+    const kvThread::KCThreadRef caller = kvThread::GetCurrentThreadRef();
+    if (m_state == State::Closed && caller != m_closer)
         return false;
-    m_inside.push_back(kvThread::GetCurrentThreadRef());
+    m_inside.push_back(caller);
     return true;
 }
 

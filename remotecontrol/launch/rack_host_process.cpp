@@ -118,6 +118,7 @@ int RackHostProcess::LaunchPraxitone(bool recover)
     if (!m_state.BeginLaunch())
         return RPX_NOT_INITIALIZED;
 
+    m_launchedAt = Clock::now();
     int result = CreateRackHost(m_settings, recover, m_process);
     if (result == RPX_OK && !m_startThread.start([this] { PraxitoneRPCInitializedThreadFunc(); }))
         result = RPX_INTERNAL_ERROR;
@@ -167,6 +168,8 @@ void RackHostProcess::Watch(std::unique_ptr<platform::WatchedProcess> process)
 {
     const std::scoped_lock lock(m_watchLock);
     StopWatcher();
+    // A rack host that has reported its start, or its failure to start, is not to be replaced.
+    m_relaunchAt.reset();
     m_process = std::move(process);
     StartWatcher();
 }
@@ -174,7 +177,7 @@ void RackHostProcess::Watch(std::unique_ptr<platform::WatchedProcess> process)
 void RackHostProcess::StartWatcher()
 {
     // Without its cancel no wait could be ended, and so the process is left unwatched.
-    if (m_process && m_cancel)
+    if ((m_process || m_relaunchAt) && m_cancel)
         m_watcher.start([this] { PXProcessWatcherThreadFunc(); });
 }
 
@@ -189,7 +192,7 @@ void RackHostProcess::StopWatcher()
 void RackHostProcess::PXProcessWatcherThreadFunc()
 {
     // After a crash, the process that is launched in its place.
-    while (m_process) {
+    while (m_process || Relaunch()) {
         if (const platform::Error error = m_process->Wait(m_cancel))
             DebugTrace("Failed to wait on Praxitone executable. Error code: %ld", static_cast<long>(error));
         if (m_watcher.stop_requested())
@@ -203,8 +206,19 @@ void RackHostProcess::PXProcessWatcherThreadFunc()
     }
 }
 
+bool RackHostProcess::Relaunch()
+{
+    if (!m_relaunchAt ||
+        !m_watcher.sleep(std::chrono::ceil<std::chrono::milliseconds>(*m_relaunchAt - Clock::now())))
+        return false;
+    m_relaunchAt.reset();
+    LaunchPraxitone(true);
+    return m_process != nullptr;
+}
+
 void RackHostProcess::NotifyPXCrashed(bool crashed)
 {
+    const auto ran = Clock::now() - m_launchedAt;
     m_state.RackHostEnded();
     m_startThread.request_stop();
     m_link.BeginChange();
@@ -215,5 +229,5 @@ void RackHostProcess::NotifyPXCrashed(bool crashed)
     ReportCrashState(m_host, "KCRPCCore::NotifyPXCrashed", "PX_CRASHED", RPX_CRASHED, kCrashCode);
     m_state.SetAttention(true);
     m_attention.Open();
-    LaunchPraxitone(true);
+    m_relaunchAt = Clock::now() + m_pacing.AfterEnd(ran);
 }

@@ -105,6 +105,26 @@ TEST_F(Ending, NoCallbackOutlivesAReleaseInAStormOfNews)
     released = true;
 }
 
+TEST_F(Ending, ReleaseEndsTheCommandsThatWaitBeforeItReturns)
+{
+    host.Ignore(Handler::ShowPlugin);
+    host.Ignore(Handler::ShowRackByStartingChannelIndex);
+    for (const int result : {rpx.ShowPlugin(core), rpx.ShowRack(core, 1), rpx.ShowPlugin(core)})
+        EXPECT_EQ(result, RPX_OK);
+    host.Send(Notifier::UpdateStatus, host.Await(Handler::ShowRackByStartingChannelIndex).handle,
+              simulator::kInProgress, 40);
+    EXPECT_THAT(Heard(), ElementsAre("progress 40"));
+
+    const RPX_HANDLE released = core;
+    const auto releasing = std::this_thread::get_id();
+    console.During([&](auto&) {
+        EXPECT_EQ(std::this_thread::get_id(), releasing);
+        EXPECT_EQ(rpx.ShowPlugin(released), RPX_BAD_ARGUMENT) << "it reached a core being taken apart";
+    });
+    EXPECT_EQ(Release(), RPX_OK);
+    EXPECT_THAT(console.Take(), ElementsAre("completion 35", "completion 35", "completion 35"));
+}
+
 TEST_F(Ending, ReleaseCutsAPingShort)
 {
     rpc::test::RawListener mute;

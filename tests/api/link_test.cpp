@@ -184,6 +184,20 @@ TEST_F(Link, IsForgottenAtEveryGoodbye)
     ExpectToBeFound();
 }
 
+TEST_F(Link, IsReportedConnectedByTheRackHostOnlyWhileItIsHeld)
+{
+    host.SayGoodbye();
+    Forget();
+    host.Send(Notifier::GivePraxitoneMachineStatus, {.connected = true});
+    EXPECT_THAT(Heard(), IsEmpty());
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_LINK_DOWN);
+
+    host.Reconnect();
+    EXPECT_THAT(Heard(), ElementsAre(LinkReport(RPX_CONNECTED)));
+    host.Send(Notifier::GivePraxitoneMachineStatus, {.connected = true});
+    EXPECT_THAT(Heard(), ElementsAre(StartsWith("connectionStatus 1")));
+}
+
 TEST_F(Link, LetsTheRequestThatEndsItFinish)
 {
     host.Intercept(Handler::ShutdownPraxitone, [&](const simulator::Call& call) {

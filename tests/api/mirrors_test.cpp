@@ -4,6 +4,7 @@
 #include "tests/support/wait.h"
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 
 namespace {
@@ -206,6 +207,23 @@ TEST_F(Mirrors, AreRemovedWhenTheRackHostSendsItsStatusOnTheConnectionThatItAnsw
     EXPECT_THAT(Heard(), ElementsAre(StartsWith("connectionStatus 1")));
     EXPECT_THAT(SentThrough("RemoveMirror peer"), ElementsAre(kFetch, "RemoveMirror peer"));
     EXPECT_THAT(HeardThroughACommand(), ElementsAre(kCompleted));
+}
+
+TEST_F(Mirrors, AreRemovedOnceTheCallThatIsInFlightWhenTheLinkReturnsHasEnded)
+{
+    SetState(kMirroring);
+    LoseLinkWhileMirroring();
+    host.Ignore(Handler::GetViewMode);
+    auto getter = std::async(std::launch::async, [&] {
+        int mode = 0;
+        return rpx.GetViewMode(core, &mode);
+    });
+    host.Await(Handler::GetViewMode);
+    RegainLink();
+
+    EXPECT_EQ(getter.get(), RPX_TIMEOUT);
+    EXPECT_THAT(SentThrough("RemoveMirror peer"), ElementsAre(kFetch, "RemoveMirror peer"));
+    EXPECT_THAT(Heard(), ElementsAre(StartsWith("connectionStatus 1"), "completion 14"));
 }
 
 TEST_F(Mirrors, TheLibrarysOwnRemovalReportsNothingAndHidesNothing)

@@ -1,6 +1,9 @@
 // The launched rack host's life, from its command line to its end.
 #include "tests/support/launch/launch_stage.h"
 
+#include <mutex>
+
+using namespace std::chrono_literals;
 using namespace support;
 using namespace testing;
 
@@ -118,6 +121,73 @@ TEST_F(Life, AStartReportFromARackHostThatHasEndedIsNoStart)
     }
 }
 
+TEST_F(Life, ARackHostThatCannotStartIsLaunchedAgainAfterGrowingPausesThatReleaseCutsShort)
+{
+    using Clock = std::chrono::steady_clock;
+    std::mutex mutex;
+    std::vector<Clock::time_point> crashes;
+    console.During([&](const std::string& line) {
+        if (line.starts_with("crashRecovery 1")) {
+            const std::scoped_lock lock(mutex);
+            crashes.push_back(Clock::now());
+        }
+    });
+    const auto crashed = [&] {
+        const std::scoped_lock lock(mutex);
+        return crashes.size();
+    };
+
+    rackHost.LetNoneStart();
+    ASSERT_EQ(Start(), RPX_OK);
+    // At once, then after a second, then after two; the fourth crash is followed by a pause of four.
+    const std::chrono::seconds pauses[] = {0s, 1s, 2s};
+    ASSERT_TRUE(Eventually([&] { return crashed() == std::size(pauses) + 1; }));
+    EXPECT_EQ(Release(), RPX_OK);
+    const auto released = Clock::now();
+
+    const auto launched = rackHost.LaunchTimes();
+    ASSERT_EQ(launched.size(), std::size(pauses) + 1);
+    for (std::size_t crash = 0; crash < std::size(pauses); ++crash)
+        EXPECT_GE(launched[crash + 1] - crashes[crash], pauses[crash]) << "after crash " << crash + 1;
+    EXPECT_LT(released, crashes.back() + 4s) << "release waited for the pause to end";
+    Lines eachCrashOnce;
+    for (std::size_t crash = 0; crash < launched.size(); ++crash)
+        eachCrashOnce.insert(eachCrashOnce.end(), {"audioStatus 0", "crashRecovery 1 -1"});
+    EXPECT_EQ(console.Take(), eachCrashOnce);
+}
+
+TEST_F(Life, AStartReportOnItsWayWhenTheRackHostEndedLeavesTheRelaunchDue)
+{
+    ASSERT_NO_FATAL_FAILURE(LaunchStandIn());
+    rackHost.Kill(EXIT_FAILURE);
+    console.TakeThrough("crashRecovery 1");
+    ASSERT_TRUE(Eventually([&] { return rackHost.Launches() == 2; }));
+    const std::uint32_t second = rackHost.ProcessId();
+    rackHost.Kill(EXIT_FAILURE);
+    console.TakeThrough("crashRecovery 1");
+
+    // It comes during the pause before the next launch.
+    host.Send(Notifier::NotifyPraxitoneStarted, second, 0);
+    EXPECT_TRUE(Eventually([&] { return rackHost.Launches() == 3; }));
+    EXPECT_EQ(Probe(), RPX_NOT_READY);
+    EXPECT_THAT(console.Take(), IsEmpty());
+}
+
+TEST_F(Life, ARackHostThatNoShutdownCanReachIsLeftRunningByRelease)
+{
+    for (const char* cue : {"goodbye", "vanish"}) {
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        rackHost.Cue(cue);
+        EXPECT_THAT(console.TakeThrough("connectionStatus").back(), StartsWith("connectionStatus 0")) << cue;
+
+        EXPECT_EQ(rpx.Shutdown(core), RPX_LINK_DOWN) << cue;
+        EXPECT_EQ(Release(), RPX_OK) << cue;
+        EXPECT_TRUE(rackHost.IsRunning()) << cue;
+        rackHost.EndAll();
+        console.Take();
+    }
+}
+
 TEST_F(Life, ACleanExitIsNoCrash)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
@@ -223,6 +293,8 @@ TEST_F(Life, AnotherCoresReleaseLeavesTheAttentionWindowListening)
 {
     rackHost.SetOpening("wait");
     ASSERT_EQ(Start(), RPX_OK);
+    // Once it takes cues, the one that the other core launches is the one to refuse to start.
+    rackHost.Cue("command-line");
 
     Recorder otherConsole;
     const TempFolder otherFolder;

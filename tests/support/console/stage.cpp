@@ -9,9 +9,17 @@ Stage::Stage(std::string_view hostAddress) : host(hostAddress)
 
 Stage::~Stage()
 {
+    EndTheTestsActions();
     if (core) {
         EXPECT_EQ(Release(), RPX_OK);
     }
+}
+
+// A release ends the commands that still wait, and their completions must not run what the test
+// left behind, which may use what has gone with it.
+void Stage::EndTheTestsActions()
+{
+    console.During({});
 }
 
 int Stage::Start()

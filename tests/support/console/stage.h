@@ -21,6 +21,8 @@ protected:
     explicit Stage(std::string_view hostAddress = "127.0.0.1");
     /// Releases the core, if there is one.
     ~Stage() override;
+    /// For a destructor that releases: the actions that the test has the console run end with it.
+    void EndTheTestsActions();
 
     /// RPXInitEx with the settings below.
     int Start();

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace support {
 
@@ -22,8 +24,12 @@ public:
 
     /// What those launched from now on do first: "started", "failed", "wait" or "mute".
     void SetOpening(const std::string& cue);
+    /// Has another copy run, so that each one launched from now on ends at once with exit code 1.
+    void LetNoneStart();
 
     int Launches() const;
+    /// When each was launched, in order.
+    std::vector<std::chrono::steady_clock::time_point> LaunchTimes() const;
     /// Of the one launched last.
     bool IsRunning() const;
     std::uint32_t ProcessId() const;

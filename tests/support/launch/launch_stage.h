@@ -14,6 +14,7 @@ protected:
 
     ~LaunchStage() override
     {
+        EndTheTestsActions();
         if (core && Release() == RPX_RELEASE_REFUSED) {
             rackHost.Cue("exit");
             EXPECT_TRUE(Eventually([&] { return Release() == RPX_OK; }));

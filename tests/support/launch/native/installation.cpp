@@ -44,6 +44,10 @@ struct Process {
             platform::BroadcastMessage({platform::RegisterMessage("KCPX_PRAXITONE_NEEDS_ATTENTION"), 1});
         if (cue == "crash" || cue == "exit")
             End(cue == "crash" ? EXIT_FAILURE : EXIT_SUCCESS);
+        if (cue == "goodbye")
+            host.SayGoodbye();
+        if (cue == "vanish")
+            host.Vanish();
         if (cue == "folder")
             return folder;
         return cue == "command-line" ? commandLine : "";
@@ -75,13 +79,18 @@ struct Installation::State {
     platform::Error Launch(const std::string& commandLine, const std::string& folder, std::uint32_t id)
     {
         const std::scoped_lock lock(mutex);
-        processes.emplace_back(commandLine, folder, opening, id);
+        launchTimes.push_back(std::chrono::steady_clock::now());
+        Process& process = processes.emplace_back(commandLine, folder, refused ? "mute" : opening, id);
+        if (refused)
+            process.End(EXIT_FAILURE);
         return platform::kSuccess;
     }
 
     std::mutex mutex;
     std::string opening = "started";
+    bool refused = false;
     std::list<Process> processes;
+    std::vector<std::chrono::steady_clock::time_point> launchTimes;
     Override<std::string> console{doubles::hostExecutable, "C:\\Front of house\\Console.exe"};
     Override<decltype(doubles::program)> program{doubles::program, std::bind_front(&State::Launch, this)};
 };
@@ -124,10 +133,22 @@ void Installation::SetOpening(const std::string& cue)
     m_state->opening = cue;
 }
 
+void Installation::LetNoneStart()
+{
+    const std::scoped_lock lock(m_state->mutex);
+    m_state->refused = true;
+}
+
 int Installation::Launches() const
 {
     const std::scoped_lock lock(m_state->mutex);
     return m_state->processes.size();
+}
+
+std::vector<std::chrono::steady_clock::time_point> Installation::LaunchTimes() const
+{
+    const std::scoped_lock lock(m_state->mutex);
+    return m_state->launchTimes;
 }
 
 bool Installation::IsRunning() const

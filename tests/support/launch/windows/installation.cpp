@@ -4,10 +4,13 @@
 #include "rpc/error.h"
 #include "simulator/cues.h"
 #include "tests/support/import_patch.h"
+#include "tests/support/stand_in_program.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/wait.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace support {
 namespace {
@@ -18,6 +21,7 @@ constexpr const char* kRackHost = "Front of house/PraxitoneVLCI.exe";
 std::string consoleExecutable;
 std::mutex mutex;
 std::vector<HANDLE> processes;
+std::vector<std::chrono::steady_clock::time_point> launchTimes;
 
 DWORD WINAPI NameTheConsole(HMODULE, char* name, DWORD size)
 {
@@ -34,6 +38,7 @@ BOOL WINAPI LaunchAndNote(const char* program, char* line, SECURITY_ATTRIBUTES* 
         return FALSE;
     processes.push_back(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE,
                                     started->dwProcessId));
+    launchTimes.push_back(std::chrono::steady_clock::now());
     return TRUE;
 }
 
@@ -44,6 +49,7 @@ struct Installation::State {
     const HMODULE library = GetModuleHandleA("PraxitoneRemote.dll");
     const ImportPatch naming{library, "GetModuleFileNameA", NameTheConsole};
     const ImportPatch launching{library, "CreateProcessA", LaunchAndNote};
+    std::optional<StandInProgram> another;
 };
 
 Installation::Installation() : m_state(std::make_unique<State>())
@@ -58,6 +64,7 @@ Installation::~Installation()
     EndAll();
     for (const HANDLE process : std::exchange(processes, {}))
         CloseHandle(process);
+    launchTimes.clear();
 }
 
 void Installation::EndAll()
@@ -94,10 +101,23 @@ void Installation::SetOpening(const std::string& cue)
     SetEnvironmentVariableA(simulator::kOpeningVariable, cue.c_str());
 }
 
+// A stand-in refuses to start beside another.
+void Installation::LetNoneStart()
+{
+    constexpr int kRemotePort = 5100;
+    m_state->another.emplace(kRemotePort);
+}
+
 int Installation::Launches() const
 {
     const std::scoped_lock lock(mutex);
     return processes.size();
+}
+
+std::vector<std::chrono::steady_clock::time_point> Installation::LaunchTimes() const
+{
+    const std::scoped_lock lock(mutex);
+    return launchTimes;
 }
 
 bool Installation::IsRunning() const
