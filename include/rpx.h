@@ -324,10 +324,11 @@ typedef struct RPX_CALLBACK_TABLE {
      * blocks the notification port. A rack host that is merely slow is heard within that time and
      * stays linked. The link returns once a ping on a new connection is answered and the rack host
      * there has taken the console's greeting; after a loss of its calls, only once it calls the
-     * console again, which the greeting lets it do: until then calls answer RPX_LINK_DOWN, and it
-     * is greeted anew every 10 s. A rack host that ends the connection and answers again
-     * before the next ping is greeted again with no report: the library cannot tell it from one that
-     * dropped the connection and took it back, so a rack host started anew that quickly shows only
+     * console again. So the library, having greeted it, asks it for its operation mode, which it
+     * answers by calling the console (no callback tells of that answer); until a call comes, calls
+     * answer RPX_LINK_DOWN, and it is greeted and asked anew every 10 s. A rack host that ends the connection
+     * and answers again before the next ping is greeted again with no report: the library cannot tell it from
+     * one that dropped the connection and took it back, so a rack host started anew that quickly shows only
      * as its start report. The commands it was carrying end with RPX_LINK_DOWN all the same. */
     void(RPX_CALL* praxitoneConnectionStatusProc)(void* context, RPX_CONNECTION_STATUS* status);
     /* The rack host asks for the tempo. */

@@ -134,10 +134,13 @@ private:
     int Fetch(Reporting reporting, TraceNames names, auto take, auto method, const auto&... arguments);
 
     int Deliver(const LiveRequests::Request& request, TraceNames names, const RemoteCall& call);
+    int DeliverOn(std::shared_ptr<Connection> connection, const LiveRequests::Request& request,
+                  TraceNames names, const RemoteCall& call);
     int CompleteOrQueueRequest(RequestHandle handle, KCRemoteRequest& request);
     void RequestProgress(const KCRemoteRequest& request, int progress);
     void RequestCompleted(const KCRemoteRequest& request);
     void EndCommandsSentBefore(Connection::Number firstLive) override;
+    void AskForACallBack(std::shared_ptr<Connection> connection) override;
     static int TranslateRemoteError(int code);
 
     // ---- Steps that run under their caller's busy mark

@@ -71,9 +71,12 @@ int KCRPCCore::Admitted(CoreState::Turn turn, const std::function<int()>& operat
 int KCRPCCore::Deliver(const LiveRequests::Request& request, TraceNames names, const RemoteCall& call)
 {
     auto connection = m_link.Current();
-    if (!connection)
-        return RPX_LINK_DOWN;
+    return connection ? DeliverOn(std::move(connection), request, names, call) : RPX_LINK_DOWN;
+}
 
+int KCRPCCore::DeliverOn(std::shared_ptr<Connection> connection, const LiveRequests::Request& request,
+                         TraceNames names, const RemoteCall& call)
+{
     // Live before it is sent: the answer may arrive before the call returns.
     const RequestHandle handle = m_requests.AddRequest(request, connection->GetNumber());
     const auto withdraw = [&](int result) {
@@ -151,6 +154,19 @@ void KCRPCCore::RequestCompleted(const KCRemoteRequest& request)
                    static_cast<int>(request.action), request.result);
         completion(request.result);
     }
+}
+
+// Any getter will do, and this one costs the rack host least. Sent as a command of the library's
+// own, it waits for nobody, reaches no callback, and ends with its connection if it is never answered.
+void KCRPCCore::AskForACallBack(std::shared_ptr<Connection> connection)
+try {
+    const auto request =
+        std::make_shared<KCRemoteRequest>(Action::GetOperationMode, Mode::ReportLater, Reporting::Nothing);
+    DeliverOn(
+        std::move(connection), request, {"KCRPCCore::GetOperationMode", "GetOperationMode"},
+        [](Connection& on, RequestHandle handle) { on.Call(I_KCRPCHandler::GetOperationMode, handle); });
+} catch (...) {
+    // Memory ran short: the rack host may still call of its own accord, and is greeted again.
 }
 
 // Taking a command out and reporting it is one step, which a release waits for or does itself:

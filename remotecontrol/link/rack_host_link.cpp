@@ -224,6 +224,9 @@ bool RackHostLink::Replace(Change change, const Target& target, bool greetingOwe
             return false;
         // Whatever the one before carried, this rack host may never have heard of.
         m_owner.EndCommandsSentBefore(connection->GetNumber());
+        // A rack host need not call the console of its own accord, so it is given a reason to.
+        if (greetingOwesCallBack)
+            m_owner.AskForACallBack(connection);
         return true;
     } catch (const rpc::Error&) {
         return false;

@@ -25,6 +25,9 @@ public:
         virtual void StopDiscovery() = 0;
         /// No rack host can answer what was sent on a connection numbered below `firstLive` any more.
         virtual void EndCommandsSentBefore(Connection::Number firstLive) = 0;
+        /// Asks the rack host, on a connection that the link has not let requests use yet, a question
+        /// that it answers by calling the console. Returns once the rack host has taken it, or not.
+        virtual void AskForACallBack(std::shared_ptr<Connection> connection) = 0;
 
     protected:
         ~Owner() = default;

@@ -55,17 +55,28 @@ TEST_F(Liveness, ALinkWhoseCallsBackStopIsLostAndReturnsOnlyOnceTheyArriveAgain)
     EXPECT_THAT(console.Take(5), IsLoss());
     Measured("lost", taken);
 
+    // Greeted anew, it is asked a question that only a call back answers, and still takes it in silence.
+    host.Ignore(Handler::GetOperationMode);
     host.Await(Handler::InitNotifier);
+    const simulator::Call question = host.Await(Handler::GetOperationMode);
     EXPECT_THAT(Sent(), ElementsAre("SetRackName 1 Lead", "GetViewMode"));
     EXPECT_EQ(rpx.ShowPlugin(core), RPX_LINK_DOWN);
     EXPECT_FALSE(console.IsCalledWithin(500ms));
 
+    // Its answer is the library's own business: only the link's return is heard.
+    host.Answer(question);
+    EXPECT_THAT(console.Take(1), ElementsAre(LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
+    EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
+    EXPECT_THAT(Heard(), ElementsAre("completion 0"));
+
+    // A rack host that calls of its own accord is back as well, before it has answered anything.
+    LeaveAGetterUnanswered();
+    EXPECT_THAT(console.TakeThrough(LinkReport(RPX_DISCONNECTED)), Contains("audioStatus 0"));
+    host.Await(Handler::GetOperationMode);
     host.Send(Notifier::NotifyAudioStatus, true);
     // The call back is heard as it arrives, so the report may come before its own callback.
     EXPECT_THAT(console.Take(2),
                 UnorderedElementsAre("audioStatus 1", LinkReport(RPX_CONNECTED_AFTER_NETWORK_FAILURE)));
-    EXPECT_EQ(rpx.ShowPlugin(core), RPX_OK);
-    EXPECT_THAT(Heard(), ElementsAre("completion 0"));
 }
 
 TEST_F(Liveness, CommandsAcceptedWhileTheCallsBackAreDroppedEndOnceAndTheRackHostFindsItsWayBack)
