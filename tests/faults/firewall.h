@@ -64,6 +64,8 @@ public:
     explicit Firewall(int open)
     {
         const std::string port = std::to_string(open);
+        // One field to a rule: nft reads two negated port matches in one rule as a single match of the
+        // pair, which drops the open port's packets too.
         Nft("table inet " + kTable + " { chain in { type filter hook input priority 0; policy accept; " +
             "tcp sport " + port + " accept; tcp dport " + port + " accept; meta l4proto tcp drop; }; }");
     }
