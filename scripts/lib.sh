@@ -120,7 +120,7 @@ common_packages=(cmake ninja-build dpkg-dev xz-utils libasio-dev lib$boost-dev g
 windows_packages=(g++-mingw-w64-i686-posix)
 native_packages=(g++ clang-19 libclang-rt-19-dev llvm-19)
 wine_packages=(wine wine32:i386 wine64)
-isolation_packages=(iproute2 util-linux)
+isolation_packages=(iproute2 util-linux nftables)
 package_packages=(clang-19 lld-19 llvm-19)
 format_packages=(clang-format-14 git)
 
